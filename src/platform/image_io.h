@@ -1,0 +1,21 @@
+// Reading and writing pictures. Reading never aborts the program: a missing or damaged file is
+// reported to the caller, who decides what the player sees instead.
+#pragma once
+
+#include <string>
+
+#include "platform/surface.h"
+
+namespace plat {
+
+// Reads an uncompressed 8-, 24- or 32-bit BMP (bottom-up or top-down) into `out`, resized to the
+// picture. On failure `out` is left as it was and `error` (when given) says why.
+bool LoadBmp(const std::string& path, Surface& out, std::string* error = nullptr);
+
+// Writes a 24-bit BMP. Returns false when the file could not be written whole.
+bool SaveBmp(const std::string& path, const Surface& picture);
+
+// Writes a PNG (8-bit RGB). Returns false when the file could not be written whole.
+bool SavePng(const std::string& path, const Surface& picture);
+
+}  // namespace plat

@@ -1,0 +1,127 @@
+#include "platform/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+
+namespace plat {
+namespace {
+
+class SdlMusicPlayer : public MusicPlayer {
+ public:
+  ~SdlMusicPlayer() override { Close(); }
+
+  bool Open(const std::string& path) override {
+    Close();
+    music_ = Mix_LoadMUS(path.c_str());
+    atStart_ = true;
+    paused_ = false;
+    return music_ != nullptr;
+  }
+  void Close() override {
+    if (!music_) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+  }
+  bool Play() override {
+    if (!music_) return false;
+    if (atStart_) {
+      atStart_ = false;
+      paused_ = false;
+      return Mix_PlayMusic(music_, 0) == 0;
+    }
+    if (paused_) {
+      Mix_ResumeMusic();
+      paused_ = false;
+    }
+    return true;
+  }
+  void Stop() override {
+    if (music_ && Mix_PlayingMusic() && !paused_) {
+      Mix_PauseMusic();
+      paused_ = true;
+    }
+  }
+  // Seeking stops the track; the next play starts it from its beginning.
+  void SeekToStart() override {
+    if (!music_) return;
+    Mix_HaltMusic();
+    atStart_ = true;
+    paused_ = false;
+  }
+  bool IsPlaying() override { return music_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+
+ private:
+  Mix_Music* music_ = nullptr;
+  bool atStart_ = true;
+  bool paused_ = false;
+};
+
+class SdlAudio : public AudioDevice {
+ public:
+  SdlAudio() : commands_(player_) {}
+  ~SdlAudio() override {
+    Mix_HaltChannel(-1);
+    for (auto& [path, chunk] : chunks_)
+      if (chunk) Mix_FreeChunk(chunk);
+  }
+
+  void PlayEffect(const std::string& path) override {
+    auto it = chunks_.find(path);
+    if (it == chunks_.end()) it = chunks_.emplace(path, Mix_LoadWAV(path.c_str())).first;
+    if (!it->second) {
+      StopEffect();
+      return;
+    }
+    // One channel: a new effect cuts the one playing.
+    Mix_PlayChannel(0, it->second, 0);
+  }
+  void StopEffect() override { Mix_HaltChannel(0); }
+  int SendMusicCommand(const std::string& command, std::string& answer) override {
+    return commands_.Send(command, answer);
+  }
+
+ private:
+  SdlMusicPlayer player_;
+  MusicCommands commands_;
+  std::map<std::string, Mix_Chunk*> chunks_;
+};
+
+class SilentAudio : public AudioDevice {
+ public:
+  void PlayEffect(const std::string&) override {}
+  void StopEffect() override {}
+  int SendMusicCommand(const std::string&, std::string& answer) override {
+    answer.clear();
+    return mci::kInvalidDeviceName;
+  }
+};
+
+bool g_mixerOpen = false;
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> OpenSdlAudio(const std::string& soundFont) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_unique<SilentAudio>();
+  Mix_Init(MIX_INIT_MID);
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return std::make_unique<SilentAudio>();
+  }
+  g_mixerOpen = true;
+  Mix_AllocateChannels(1);
+  if (!soundFont.empty()) Mix_SetSoundFonts(soundFont.c_str());
+  return std::make_unique<SdlAudio>();
+}
+
+void CloseSdlAudio() {
+  if (!g_mixerOpen) return;
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  g_mixerOpen = false;
+}
+
+}  // namespace plat

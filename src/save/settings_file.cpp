@@ -1,0 +1,29 @@
+#include "save/settings_file.h"
+
+#include <filesystem>
+
+#include "platform/files.h"
+
+namespace velmora {
+
+std::int16_t ReadFullScreenSetting(const std::string& folder) {
+  const std::string value =
+      plat::ReadIniValue(folder + kSettingsFile, "フルスクリーン", "FullScreen", "none");
+  return value == "True" ? -1 : 0;
+}
+
+std::string SoundFontSetting(const std::string& folder) {
+  std::string chosen = plat::ReadIniValue(folder + kSettingsFile, "音源", "SoundFont", "");
+  if (!chosen.empty()) return chosen;
+  // TimGM6mb first: a small soundfont loads in a blink each time the music changes and needs
+  // little memory; FluidR3 sounds richer but takes a noticeable pause at every change of track.
+  for (const char* candidate : {"/usr/share/sounds/sf2/TimGM6mb.sf2",
+                                "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+                                "/usr/share/sounds/sf2/default-GM.sf2"}) {
+    std::error_code ec;
+    if (std::filesystem::exists(candidate, ec)) return candidate;
+  }
+  return "";
+}
+
+}  // namespace velmora

@@ -1,0 +1,5 @@
+#include "shell/edition.h"
+
+namespace velmora {
+const Edition kEdition{3, 3, 0, 0, "velmora", "Velmora"};
+}

@@ -1,0 +1,5 @@
+#include "shell/edition.h"
+
+namespace velmora {
+const Edition kEdition{4, 4, 0, 0, "velmora-vavir", "Velmora Vavir"};
+}

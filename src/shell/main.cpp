@@ -1,0 +1,131 @@
+// The program: reads the command line, opens the window (or runs headless) and runs the game.
+#include <cstdio>
+#include <memory>
+
+#include "platform/event_loop.h"
+#include "platform/files.h"
+#include "platform/headless_backend.h"
+#include "platform/midi_info.h"
+#include "platform/script.h"
+#include "platform/sdl_backend.h"
+#include "platform/text.h"
+#include "save/settings_file.h"
+#include "shell/command_line.h"
+#include "shell/edition.h"
+#include "shell/game_hooks.h"
+#include "shell/machine.h"
+#include "shell/program.h"
+#include "shell/script_runner.h"
+#include "shell/state_dump.h"
+#include "state/form1.h"
+
+using namespace velmora;
+
+namespace {
+
+std::optional<std::uint64_t> MidiLength(const std::string& path) {
+  double ms = 0;
+  if (!plat::MidiDurationMs(path, ms, nullptr)) return std::nullopt;
+  return std::uint64_t(ms);
+}
+
+int Fail(int code, const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", kEdition.program, message.c_str());
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  std::string error;
+  if (!ParseCommandLine(argc, argv, options, error))
+    return Fail(2, error + "\n" + UsageText(kEdition.program));
+  if (options.help) {
+    std::fputs(UsageText(kEdition.program).c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("%s %d.%d.%d\n", kEdition.title, kEdition.major, kEdition.minor, kEdition.revision);
+    return 0;
+  }
+
+  std::vector<plat::ScriptCommand> script;
+  if (!options.script.empty()) {
+    std::string text;
+    if (!plat::ReadWholeFile(options.script, text))
+      return Fail(2, "cannot read the script " + options.script);
+    if (!plat::ParseScript(text, options.script, script, error)) return Fail(2, error);
+  }
+
+  M().folder = options.gameDir.empty() ? plat::ProgramFolder() : options.gameDir;
+  if (M().folder.back() != '/') M().folder += '/';
+  M().seed = options.seed;
+  M().checkInvariants = options.checkInvariants;
+
+  // One game at a time per game folder; the second start ends before it shows anything.
+  plat::InstanceLock lock;
+  if (lock.Acquire(M().folder + kEdition.program + ".lock") ==
+      plat::InstanceLock::Result::HeldElsewhere)
+    return 0;
+
+  F.FullScreen = ReadFullScreenSetting(M().folder);
+
+  std::unique_ptr<plat::Backend> backend;
+  plat::HeadlessBackend* headless = nullptr;
+  if (options.headless) {
+    auto h = std::make_unique<plat::HeadlessBackend>(MidiLength);
+    headless = h.get();
+    backend = std::move(h);
+  } else {
+    plat::WindowOptions window;
+    window.title = kEdition.title;
+    window.fullScreen = kEdition.number == 3 && F.FullScreen == -1;
+    window.centred = kEdition.number == 4;
+    window.scale = options.scale;
+    window.soundFont = SoundFontSetting(M().folder);
+    backend = plat::SdlBackend::Create(window, error);
+    if (!backend) return Fail(1, error + " (try --headless)");
+  }
+
+  plat::TextRenderer text;
+  if (!text.ok()) std::fprintf(stderr, "%s: %s\n", kEdition.program, text.describe().c_str());
+  M().text = &text;
+
+  plat::Timers timers;
+  RegisterTimers(timers);
+  plat::Trace trace;
+  if (!options.trace.empty() && !trace.Open(options.trace))
+    return Fail(2, "cannot write the trace " + options.trace);
+  plat::EventLoop loop(*backend, timers, trace);
+  GameHooks hooks;
+  loop.SetHooks(&hooks);
+  trace.SetContext([&] { return loop.Now(); }, [] { return int(F.GameMode); },
+                   [] { return int(F.WindowState); });
+  M().loop = &loop;
+  loop.SetExitAction([&] { trace.Flush(); });
+
+  Form_Load();
+
+  int status = 0;
+  if (headless) {
+    ScriptResult result;
+    if (script.empty()) {
+      if (!loop.RunUntilIdle(MidiTimer, 600000))
+        result = {1, "the game never waited for input"};
+    } else {
+      result = RunScript(script, options.script, *headless, options.shots);
+    }
+    if (result.exitCode != 0) {
+      std::fprintf(stderr, "%s: %s\n", kEdition.program, result.message.c_str());
+      status = result.exitCode;
+    }
+    if (!options.dumpState.empty() && !WriteStateDump(options.dumpState))
+      status = Fail(2, "cannot write the state dump " + options.dumpState);
+  } else {
+    loop.Run();
+  }
+  trace.Flush();
+  M().loop = nullptr;
+  return status;
+}

@@ -1,0 +1,102 @@
+#include "shell/script_runner.h"
+
+#include "platform/image_io.h"
+#include "shell/machine.h"
+#include "shell/script_targets.h"
+#include "shell/state_dump.h"
+#include "state/form1.h"
+
+namespace velmora {
+
+bool SaveWindowShot(const std::string& path) {
+  plat::Surface window;
+  plat::ComposeWindow(F.Display[0], F.DisplayLeft, F.DisplayTop, window);
+  return plat::SavePng(path, window);
+}
+
+namespace {
+
+void Click(plat::EventLoop& loop, plat::MouseButton button, int x, int y) {
+  plat::InputEvent e;
+  e.button = button;
+  e.x = x;
+  e.y = y;
+  e.kind = plat::InputEvent::Kind::MouseDown;
+  loop.Post(e);
+  e.kind = plat::InputEvent::Kind::MouseUp;
+  loop.Post(e);
+}
+
+}  // namespace
+
+ScriptResult RunScript(const std::vector<plat::ScriptCommand>& commands, const std::string& fileName,
+                       plat::HeadlessBackend& backend, const std::string& shotsDir) {
+  using Verb = plat::ScriptCommand::Verb;
+  plat::EventLoop& loop = *M().loop;
+  auto fail = [&](int code, const plat::ScriptCommand& c, const std::string& why) {
+    return ScriptResult{code, fileName + ":" + std::to_string(c.line) + ": " + why};
+  };
+
+  for (const plat::ScriptCommand& c : commands) {
+    if (loop.quitting()) break;
+    int x = c.a, y = c.b;
+    switch (c.verb) {
+      case Verb::Click:
+        Click(loop, plat::MouseButton::Left, x, y);
+        break;
+      case Verb::RightClick:
+        Click(loop, plat::MouseButton::Right, x, y);
+        break;
+      case Verb::ClickCom:
+        if (!CommandCentre(c.a, x, y))
+          return fail(2, c, "no command rectangle " + std::to_string(c.a) + " on the screen now");
+        Click(loop, plat::MouseButton::Left, x, y);
+        break;
+      case Verb::ClickCity:
+        if (!CityCentre(c.a, x, y)) return fail(2, c, "no city " + std::to_string(c.a));
+        Click(loop, plat::MouseButton::Left, x, y);
+        break;
+      case Verb::Move: {
+        plat::InputEvent e;
+        e.kind = plat::InputEvent::Kind::MouseMove;
+        e.x = x;
+        e.y = y;
+        loop.Post(e);
+        break;
+      }
+      case Verb::Key: {
+        plat::InputEvent e;
+        e.kind = plat::InputEvent::Kind::KeyDown;
+        e.key = c.a;
+        e.shift = c.shift;
+        e.ctrl = c.ctrl;
+        loop.Post(e);
+        break;
+      }
+      case Verb::HoldSpace:
+        backend.SetSpaceHeld(c.on);
+        break;
+      case Verb::Advance:
+        loop.RunFor(std::uint64_t(c.a));
+        break;
+      case Verb::WaitInput:
+        if (!loop.RunUntilIdle(MidiTimer, std::uint64_t(c.a)))
+          return fail(1, c, "the game was still busy after " + std::to_string(c.a) +
+                                " ms; gave up waiting for it to wait for input");
+        break;
+      case Verb::Shot:
+        if (!SaveWindowShot(shotsDir + "/" + c.name + ".png"))
+          return fail(2, c, "cannot write the shot " + shotsDir + "/" + c.name + ".png");
+        break;
+      case Verb::Dump:
+        if (!WriteStateDump(c.name)) return fail(2, c, "cannot write the dump " + c.name);
+        break;
+      case Verb::Quit:
+        return {};
+    }
+    loop.DispatchPendingInput();
+  }
+  return {};
+}
+
+}  // namespace velmora

@@ -1,0 +1,8 @@
+#include "state/form1.h"
+
+namespace velmora {
+namespace {
+Form1 theForm;
+}
+Form1& F = theForm;
+}  // namespace velmora

@@ -1,0 +1,208 @@
+// Form1: the one object that holds the whole state of the game, from the start of the program
+// to its end. Generals, cities and lords are columns across parallel arrays indexed by their
+// numbers; index 0 exists everywhere and stands for none.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/surface.h"
+
+namespace velmora {
+
+using i8 = std::int8_t;
+using u8 = std::uint8_t;
+using i16 = std::int16_t;
+using i32 = std::int32_t;
+
+// Arrays are declared by their last index, as the game counts them: ArrayTo<i16, 203> is
+// indexed 0..203, ArrayTo2<u8, 200, 15> is F[0..200][0..15].
+template <typename T, std::size_t Last>
+using ArrayTo = std::array<T, Last + 1>;
+template <typename T, std::size_t LastA, std::size_t LastB>
+using ArrayTo2 = std::array<ArrayTo<T, LastB>, LastA + 1>;
+template <typename T, std::size_t LastA, std::size_t LastB, std::size_t LastC>
+using ArrayTo3 = std::array<ArrayTo2<T, LastB, LastC>, LastA + 1>;
+
+// Entity numbers: generals 1..203, cities 1..21, lords 1..15.
+inline constexpr int kBushoLast = 203;
+inline constexpr int kToshiLast = 21;
+inline constexpr int kKunLast = 15;
+
+// The most entries each membership list can hold (its positions are 1..bound).
+inline constexpr int kKunBushoBound = 200;
+inline constexpr int kZaiyaBound = 50;
+inline constexpr int kTaikiBound = 200;
+inline constexpr int kKobushoBound = 100;
+
+struct Form1 {
+  // ---- The mode machine and the title ----
+  i16 GameMode = 0;
+  i16 WindowState = 0;
+  bool RogoZumi = false;   // the maker's logo has been shown in this run
+  i16 FullScreen = 0;      // -1 full screen, 0 windowed (edition 3 only)
+  bool BgmOK = false;      // music may be started
+  bool TitleLoad = false;  // a save is being loaded from the title
+  u8 SaveSlot = 0;         // 0..2 a save slot, 3 the new-game line
+
+  // ---- Pacing ----
+  i16 NaiseiMsgSpeed = 0;
+  i16 SentouMsgSpeed = 0;
+  i16 NaiseiWait = 0;
+  i16 SentouWait = 0;
+
+  // ---- Screen buffers and picture sheets ----
+  std::array<plat::Surface, 3> Display;  // 0 the screen, 1 work, 2 background
+  std::array<plat::Surface, 10> Chip;    // 0 and 2 are working copies of 9 and 8
+  plat::Surface ChipW;                   // the small map
+  plat::Surface ChipT;                   // scratch: windows are composed and saved here
+  plat::Surface HChip;                   // each loaded face or logo
+  int DisplayLeft = 16, DisplayTop = 12;  // where the screen sits in the window (the shake moves it)
+
+  // ---- Mouse and command buttons ----
+  u8 SelCom = 0;       // command button under the mouse, 0 = none
+  u8 SelToshi = 0;     // city whose marker is under the mouse, 0 = none
+  u8 MaeSelToshi = 0;  // the two above before the last mouse move
+  u8 MaeSelCom = 0;
+  i16 MouseX = 0, MouseY = 0;  // the last mouse move
+  ArrayTo<i16, 300> ComX1{}, ComX2{}, ComY1{}, ComY2{};  // rectangle of command button n
+
+  // ---- Windows and slides ----
+  bool AmiWakuFlg = false;  // the city-information window is being built: hatched frame
+  u8 SlideHoukou = 0;       // speech window on screen: 0 none, 1 came from the left, 2 right
+  bool YureZumi = false;    // the last battle message shook the screen
+
+  // ---- Values one procedure hands to the next ----
+  u8 SelTo = 0;   // city of the action being prepared
+  u8 SelKun = 0;  // lord of the action being prepared
+  u8 SelBu = 0;   // general of the action being prepared, or the one speaking
+  i16 Kahi = 0;   // result of the last check, 1 = possible
+
+  // ---- Generals (Busho), 0..203; "scenario" fields come from the general data file ----
+  ArrayTo<std::string, kBushoLast> BuName{};
+  ArrayTo<std::string, kBushoLast> BuYomi{};  // reading in hiragana
+  ArrayTo<i32, kBushoLast> BuMibun{};         // status 1..6, index into MibunName
+  ArrayTo<i16, kBushoLast> BuShogun{};        // 0 = cannot lead an army unit
+  ArrayTo<i16, kBushoLast> BuBuyuu{};
+  ArrayTo<i16, kBushoLast> BuGunshi{};
+  ArrayTo<i16, kBushoLast> BuSeisai{};
+  ArrayTo<i16, kBushoLast> BuJintoku{};
+  ArrayTo<u8, kBushoLast> BuShusshin{};  // home city, where he lives while free
+  ArrayTo<u8, kBushoLast> BuChichi{};    // father; 187's is the one value of these that is saved
+  ArrayTo<i16, kBushoLast> BuFumanGen{};  // discontent at which he leaves
+  ArrayTo<i16, kBushoLast> BuFuman{};
+  ArrayTo<i16, kBushoLast> BuKyuyou{};  // rest 0..6; -1 while chosen for a sortie
+  ArrayTo<u8, kBushoLast> BuKuchou{};   // speech style
+  ArrayTo<u8, kBushoLast> BuSekkyoku{};
+  ArrayTo<u8, kBushoLast> BuYobi{};  // kept from the data file, used by nothing
+  ArrayTo<u8, kBushoLast> BuSenpou{};
+  ArrayTo<u8, kBushoLast> BuHeishu{};
+  ArrayTo<u8, kBushoLast> BuTokugi{};
+  ArrayTo<i16, kBushoLast> BuToujou{};  // year from which a waiting general appears
+  ArrayTo<u8, kBushoLast> BuTousou{};
+  ArrayTo<u8, kBushoLast> BuKousaku{};
+  ArrayTo2<i32, 20, kBushoLast> BuSingen{};   // (slot 1..20, general): proposal numbers
+  ArrayTo2<u8, 20, kBushoLast> BuKeiryaku{};  // (slot 1..20, general): battle plans
+
+  // ---- Cities (Toshi), 0..21 ----
+  ArrayTo<std::string, kToshiLast> ToshiName{};
+  ArrayTo<i16, kToshiLast> ToshiX{}, ToshiY{};  // marker on the 768 x 576 map
+  ArrayTo<u8, kToshiLast> ToshiKun{};           // owner lord
+  ArrayTo<i16, kToshiLast> ToshiJouheki{};
+  ArrayTo<i16, kToshiLast> ToshiJouhekiMax{};
+  ArrayTo<i16, kToshiLast> ToshiJouhekiGen{};
+  ArrayTo<i16, kToshiLast> ToshiKibo{};
+  ArrayTo<i16, kToshiLast> ToshiKiboMax{};
+  ArrayTo<u8, kToshiLast> ToshiJouhouFlg{};  // 1 = the player may see its figures
+  ArrayTo<u8, kToshiLast> ZaiyaSuu{};
+  ArrayTo2<u8, kZaiyaBound, kToshiLast> Zaiya{};  // (position, city): free generals
+  ArrayTo<u8, kToshiLast> ToshiJouhekiHyouji{}, ToshiJouhekiMaxHyouji{};
+  ArrayTo<i16, kToshiLast> ToshiSentakuFuka{};
+
+  // ---- Lords (Kunshu), 0..15 ----
+  ArrayTo<i16, kKunLast> KunSeizon{};  // 1 while in the game
+  ArrayTo<u8, kKunLast> KunBu{};       // his own general
+  ArrayTo<u8, kKunLast> KunHonkyo{};   // capital
+  ArrayTo<i16, kKunLast> KunMeisei{};
+  ArrayTo<i32, kKunLast> KunKane{};
+  ArrayTo<i16, kKunLast> KunNaiseiHi{};
+  ArrayTo<i32, kKunLast> KunKibo{};
+  ArrayTo<i16, kKunLast> KunKaihatsu{};
+  ArrayTo<i32, kKunLast> KunToshiSuu{};
+  ArrayTo2<i32, 4, kKunLast> KunNaisei{};  // (policy 1..4, lord): 0 off, 1 low, 3 high
+  ArrayTo<i16, kKunLast> KunSihai{};
+  ArrayTo<u8, kKunLast> KunBushoSuu{};
+  ArrayTo2<u8, kKunBushoBound, kKunLast> KunBusho{};  // (position, lord); position 1 is the lord
+  ArrayTo<i32, kKunLast> KunKougekiHei{};  // attack troops, the pool armies are raised from
+  ArrayTo<i32, kKunLast> KunShubiHei{};    // defence troops, the garrison of all his cities
+  ArrayTo<i16, kKunLast> KunShubiHasuu{};
+  ArrayTo<i32, kKunLast> KunKunrenHei{};
+  ArrayTo<i32, kKunLast> KunHeiryoku{};
+  ArrayTo<u8, kKunLast> KunMokuhyou{};
+  ArrayTo<i16, kKunLast> KunGekibun{};
+  ArrayTo<i16, kKunLast> KunMokuhyouKotei{};
+  ArrayTo<i16, kKunLast> KunMokuhyouKun{};
+  ArrayTo<u8, kKunLast> KunSaijaku{};
+  ArrayTo<i16, kKunLast> KunSeikaku{};  // personality type 1..5
+  // Recounted from the fields above, never saved.
+  ArrayTo<i32, kKunLast> KunSouHei{}, KunSouHeiK{};
+  ArrayTo<i32, kKunLast> KunKunren{}, KunKunrenMax{};
+  ArrayTo<i32, kKunLast> KunHeiMax{};
+  ArrayTo<i32, kToshiLast> KunHeiMaxK{};  // declared as wide as the cities; lords 1..15 used
+  ArrayTo<i32, kKunLast> KunToushi{};
+  ArrayTo<i16, kKunLast> KunShogunRyoku{};
+  ArrayTo<i16, kKunLast> KunBuyuuGoukei{}, KunSeisaiGoukei{};
+  ArrayTo<i32, kKunLast> KunKouManHyouji{}, KunKouSenHyouji{};
+  ArrayTo<i32, kKunLast> KunShuManHyouji{}, KunShuSenHyouji{};
+  ArrayTo<i16, kKunLast> KunToshiHei{};
+
+  // ---- Relations ----
+  ArrayTo2<u8, kKunLast, kKunLast> Doumei{};         // 1 = allied; kept symmetric
+  ArrayTo2<i16, kKunLast, kKunLast> DoumeiKikan{};   // months the alliance still runs
+  ArrayTo2<u8, 3, kToshiLast> ToshiRinsetsu{};       // (slot 0..3, city): neighbours
+  // (city, capital): by capital city, not by lord; 30 = not reachable.
+  ArrayTo2<i16, kToshiLast, kToshiLast> ToshiKyori{};
+  ArrayTo2<i16, kToshiLast, kToshiLast> ToshiEnkyori{};
+  ArrayTo2<i16, kToshiLast, kToshiLast> ZeiRitsu{};
+  ArrayTo2<i16, kToshiLast, kToshiLast> ToshiKyoriHyou{};
+
+  // ---- Where a general is (besides KunBusho and Zaiya above) ----
+  i16 TaikiSuu = 0;
+  ArrayTo<i16, kTaikiBound> Taiki{};  // waiting to appear
+  i16 KobushoSuu = 0;
+  ArrayTo<i16, kKobushoBound> Kobusho{};  // children not yet of age
+
+  // ---- Campaign ----
+  u8 Nen = 0;    // year, 1 at a new game
+  u8 Tsuki = 0;  // month 1..12
+  u8 TurnSuu = 0;
+  ArrayTo<u8, kKunLast> TurnJun{};  // this month's order of lords, positions 1..TurnSuu
+  u8 TurnNo = 0;
+  i16 NowKun = 0;
+  u8 MyKun = 0;  // the player's lord, 0 until he has chosen one
+  i32 ShinarioNo = 0;
+  u8 Gyakuzoku = 0;
+  u8 GekibunNen = 0;
+  i16 HoryoShoguuMi = 0;  // -1 until the player first decides a prisoner's fate
+
+  // ---- Fixed tables, filled at every new game and never saved ----
+  ArrayTo<std::string, 6> MibunName{};
+  ArrayTo<i32, 6> MibunColor{};
+  ArrayTo2<i32, 5, 6> NouryokuColor{};  // (ability label 1..5, status 1..6)
+  ArrayTo<i32, 43> SingenHi{};
+  ArrayTo<std::string, 43> SingenName{};
+  ArrayTo<i16, 5> SeikakuMokuhyou{}, SeikakuHei{}, SeikakuSentou{};
+  ArrayTo2<i16, 10, 5> SeikakuNaisei{};    // (draw 1..10, type 1..5)
+  ArrayTo2<i16, 8, 4> NaiseiPattern{};     // (pattern 1..8, policy 1..4)
+  ArrayTo2<i16, 15, 5> SeikakuSenryaku{};  // (draw 1..15, type 1..5)
+  ArrayTo3<u8, 10, 6, 19> JinkeiAlgo1{};
+  ArrayTo3<u8, 10, 6, 2> JinkeiAlgo2{};
+  ArrayTo2<u8, 8, 6> KougekiHyou{};
+};
+
+// The game's state object.
+extern Form1& F;
+
+}  // namespace velmora

@@ -1,0 +1,8 @@
+// Setting up a new campaign.
+#pragma once
+
+namespace velmora {
+
+void ShokiHensuu();
+
+}  // namespace velmora

@@ -1,0 +1,59 @@
+#include "state/number_file.h"
+
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace velmora {
+
+namespace {
+
+bool IsSeparator(char c) {
+  return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+}  // namespace
+
+bool ReadNumberFile(const std::string& path, std::size_t count, std::vector<std::int64_t>& values,
+                    std::string& error) {
+  values.clear();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path + ": cannot be opened";
+    return false;
+  }
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  values.reserve(count);
+
+  std::size_t pos = 0;
+  while (values.size() < count) {
+    while (pos < text.size() && IsSeparator(text[pos])) ++pos;
+    if (pos == text.size()) break;
+    std::size_t end = pos;
+    while (end < text.size() && !IsSeparator(text[end])) ++end;
+
+    // A leading '+' is how some editors write positive numbers; from_chars refuses it.
+    std::size_t first = pos;
+    if (text[first] == '+' && end - first > 1) ++first;
+    std::int64_t value = 0;
+    const auto [stop, ec] = std::from_chars(text.data() + first, text.data() + end, value);
+    if (ec != std::errc() || stop != text.data() + end) {
+      error = path + ": value " + std::to_string(values.size() + 1) + " is not a whole number (\"" +
+              text.substr(pos, end - pos) + "\")";
+      values.clear();
+      return false;
+    }
+    values.push_back(value);
+    pos = end;
+  }
+
+  if (values.size() < count) {
+    error = path + ": " + std::to_string(values.size()) + " of " + std::to_string(count) + " values";
+    values.clear();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,21 @@
+// Reader of the game's number files: the scenario tables in dat/ and dat2/ and the preferences.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// Reads exactly `count` whole numbers from the text file at `path` into `values`. Numbers may be
+// separated by commas, spaces, tabs and line breaks (CR LF or LF) in any mix, so a table written
+// on one line and the same table written one value per line read alike. Values after the first
+// `count` are ignored: the game's files may carry trailing notes or extra values, and the readers
+// of each table take only what they need.
+// On failure (missing file, too few values, a token that is not a whole number) returns false,
+// leaves `values` empty and puts a message naming the file into `error`.
+bool ReadNumberFile(const std::string& path, std::size_t count, std::vector<std::int64_t>& values,
+                    std::string& error);
+
+}  // namespace velmora
