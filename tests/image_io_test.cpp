@@ -1,4 +1,6 @@
 // Picture files: BMPs in every form the game's pictures may come in, damaged BMPs, and PNGs.
+#include "platform/image_io.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -12,8 +14,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include "platform/image_io.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ class ScratchDir : public ::testing::Test {
 
   std::vector<std::string> Listing() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir_))
+      names.push_back(e.path().filename().string());
     return names;
   }
 
@@ -181,7 +182,8 @@ TEST_F(BmpFile, ReadsEveryStoredForm) {
   };
   for (const BmpForm& form : forms) {
     const Surface original = FewColours(5, 3);
-    const std::string path = Write("form.bmp", EncodeBmp(original, form, form.bits == 8 ? kPalette : std::vector<Pixel>{}));
+    const std::string path = Write(
+        "form.bmp", EncodeBmp(original, form, form.bits == 8 ? kPalette : std::vector<Pixel>{}));
     Surface loaded;
     std::string error;
     ASSERT_TRUE(LoadBmp(path, loaded, &error)) << form.what << ": " << error;
@@ -216,11 +218,14 @@ TEST_F(BmpFile, DamagedFilesAreRefusedWithAReason) {
       {"short header", paletted, [](Bytes& b) { b.resize(10); }, "truncated header"},
       {"cut in the info header", paletted, [](Bytes& b) { b.resize(30); }, "truncated header"},
       {"bad magic", paletted, [](Bytes& b) { b[1] = 'X'; }, "not a BMP file"},
-      {"truncated pixels", paletted, [](Bytes& b) { b.resize(b.size() - 5); }, "truncated pixel data"},
+      {"truncated pixels", paletted, [](Bytes& b) { b.resize(b.size() - 5); },
+       "truncated pixel data"},
       {"last pixel cut off", paletted, [](Bytes& b) { b.pop_back(); }, "truncated pixel data"},
       {"absurd width", paletted, [](Bytes& b) { Set32(b, 18, 1000000); }, "picture too large"},
-      {"absurd height", paletted, [](Bytes& b) { Set32(b, 22, std::uint32_t(-2000000)); }, "picture too large"},
-      {"lowest height", paletted, [](Bytes& b) { Set32(b, 22, std::uint32_t(INT_MIN)); }, "bad size"},
+      {"absurd height", paletted, [](Bytes& b) { Set32(b, 22, std::uint32_t(-2000000)); },
+       "picture too large"},
+      {"lowest height", paletted, [](Bytes& b) { Set32(b, 22, std::uint32_t(INT_MIN)); },
+       "bad size"},
       {"zero width", paletted, [](Bytes& b) { Set32(b, 18, 0); }, "bad size"},
       {"negative width", paletted, [](Bytes& b) { Set32(b, 18, std::uint32_t(-4)); }, "bad size"},
       {"large size, small file", paletted,
@@ -234,12 +239,17 @@ TEST_F(BmpFile, DamagedFilesAreRefusedWithAReason) {
       {"palette cut short", paletted, [](Bytes& b) { Set32(b, 46, 256); }, "truncated palette"},
       {"16-bit", paletted, [](Bytes& b) { Set16(b, 28, 16); }, "unsupported colour depth 16"},
       {"run-length coded", paletted, [](Bytes& b) { Set32(b, 30, 1); }, "compressed"},
-      {"old small header", paletted, [](Bytes& b) { Set32(b, 14, 12); }, "unsupported header size 12"},
+      {"old small header", paletted, [](Bytes& b) { Set32(b, 14, 12); },
+       "unsupported header size 12"},
       {"no planes", paletted, [](Bytes& b) { Set16(b, 26, 0); }, "bad plane count"},
-      {"pixels past the end", paletted, [](Bytes& b) { Set32(b, 10, 1000); }, "truncated pixel data"},
-      {"pixels inside the headers", paletted, [](Bytes& b) { Set32(b, 10, 20); }, "bad pixel data offset"},
-      {"pixels offset wraps", paletted, [](Bytes& b) { Set32(b, 10, 0xFFFFFFF0); }, "truncated pixel data"},
-      {"odd colour masks", fields, [](Bytes& b) { Set32(b, 54, 0x000000FF); }, "unsupported colour masks"},
+      {"pixels past the end", paletted, [](Bytes& b) { Set32(b, 10, 1000); },
+       "truncated pixel data"},
+      {"pixels inside the headers", paletted, [](Bytes& b) { Set32(b, 10, 20); },
+       "bad pixel data offset"},
+      {"pixels offset wraps", paletted, [](Bytes& b) { Set32(b, 10, 0xFFFFFFF0); },
+       "truncated pixel data"},
+      {"odd colour masks", fields, [](Bytes& b) { Set32(b, 54, 0x000000FF); },
+       "unsupported colour masks"},
       {"masks cut off", fields, [](Bytes& b) { b.resize(60); }, "truncated header"},
   };
   for (const Case& c : cases) {
@@ -287,8 +297,8 @@ TEST_F(BmpFile, SaveReplacesAnOlderFileWhole) {
 }
 
 std::uint32_t Big32(const Bytes& b, std::size_t at) {
-  return (std::uint32_t(b[at]) << 24) | (std::uint32_t(b[at + 1]) << 16) | (std::uint32_t(b[at + 2]) << 8) |
-         std::uint32_t(b[at + 3]);
+  return (std::uint32_t(b[at]) << 24) | (std::uint32_t(b[at + 1]) << 16) |
+         (std::uint32_t(b[at + 2]) << 8) | std::uint32_t(b[at + 3]);
 }
 
 TEST_F(PngFile, ChunksChecksumsAndPixelsAreSound) {

@@ -85,8 +85,8 @@ TEST(SurfaceLine, SlopedLinesFollowTheIdealLine) {
       EXPECT_GE(along, 0.0);
       EXPECT_LT(along, 1.0);
       const double ideal = xMajor ? y1 + along * dy : x1 + along * dx;
-      EXPECT_LE(std::abs((xMajor ? y : x) - ideal), 0.5) << x << "," << y << " of " << x1 << ","
-                                                         << y1 << "-" << x2 << "," << y2;
+      EXPECT_LE(std::abs((xMajor ? y : x) - ideal), 0.5)
+          << x << "," << y << " of " << x1 << "," << y1 << "-" << x2 << "," << y2;
     }
   }
 }

@@ -1,11 +1,11 @@
 // Rectangle copies and stretches: the raster operations, clipping and overlapping copies.
+#include "platform/surface.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <climits>
 #include <cstdint>
-
-#include "platform/surface.h"
 
 namespace {
 
@@ -178,7 +178,8 @@ TEST(SurfaceStretch, EachPixelShowsTheSourcePixelUnderItsCentre) {
     StretchBlit(dst, 0, 0, c.to, 1, src, 0, 0, c.from, 1);
     for (int i = 0; i < c.to; ++i) {
       int s = 0;
-      while (!(2 * s * c.to <= (2 * i + 1) * c.from && (2 * i + 1) * c.from < 2 * (s + 1) * c.to)) ++s;
+      while (!(2 * s * c.to <= (2 * i + 1) * c.from && (2 * i + 1) * c.from < 2 * (s + 1) * c.to))
+        ++s;
       EXPECT_EQ(dst.at(i, 0), src.at(s, 0)) << c.from << " to " << c.to << " pixel " << i;
     }
   }
@@ -192,7 +193,8 @@ TEST(SurfaceStretch, DoublingMakesTwoByTwoBlocks) {
   for (int y = 0; y < 6; ++y)
     for (int x = 0; x < 8; ++x) {
       const bool inside = x >= 1 && x < 7 && y >= 1 && y < 5;
-      EXPECT_EQ(dst.at(x, y), inside ? src.at((x - 1) / 2, (y - 1) / 2) : 0x111111u) << x << "," << y;
+      EXPECT_EQ(dst.at(x, y), inside ? src.at((x - 1) / 2, (y - 1) / 2) : 0x111111u)
+          << x << "," << y;
     }
 }
 
@@ -216,10 +218,21 @@ TEST(SurfaceStretch, SameSizeEqualsBlitAndRopsApply) {
   }
 }
 
+TEST(SurfaceStretch, PixelsFromOutsideTheSourceAreLeftAlone) {
+  const Surface src = Numbered(2, 2, 0x345000);
+  Surface dst(6, 1);
+  dst.Fill(0x0A0A0A);
+  StretchBlit(dst, 0, 0, 6, 1, src, -1, 1, 3, 1);  // doubled, from one pixel left of src
+  const Pixel expected[] = {0x0A0A0A,     0x0A0A0A,     src.at(0, 1),
+                            src.at(0, 1), src.at(1, 1), src.at(1, 1)};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(dst.at(i, 0), expected[i]) << i;
+}
+
 TEST(SurfaceStretch, EmptyRectanglesDrawNothing) {
   const Surface src = Numbered(4, 4, 0x123123);
-  for (auto [w, h, sw, sh] : {std::array{0, 4, 4, 4}, std::array{4, 0, 4, 4}, std::array{4, 4, 0, 4},
-                              std::array{4, 4, 4, -1}, std::array{-4, 4, 4, 4}}) {
+  for (auto [w, h, sw, sh] :
+       {std::array{0, 4, 4, 4}, std::array{4, 0, 4, 4}, std::array{4, 4, 0, 4},
+        std::array{4, 4, 4, -1}, std::array{-4, 4, 4, 4}}) {
     Surface dst(4, 4);
     StretchBlit(dst, 0, 0, w, h, src, 0, 0, sw, sh);
     EXPECT_TRUE(SamePixels(dst, Surface(4, 4))) << w << "x" << h << " from " << sw << "x" << sh;

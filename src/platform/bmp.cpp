@@ -21,14 +21,16 @@ namespace {
 constexpr std::int64_t kLargestSide = 16384;
 constexpr std::int64_t kLargestFile = kLargestSide * kLargestSide * 4 + (1 << 20);
 
-constexpr std::uint32_t kPlainRgb = 0;  // BI_RGB
+constexpr std::uint32_t kPlainRgb = 0;   // BI_RGB
 constexpr std::uint32_t kBitFields = 3;  // BI_BITFIELDS
 constexpr std::uint32_t kFileHeaderSize = 14;
 constexpr std::uint32_t kInfoHeaderSize = 40;  // BITMAPINFOHEADER; later headers extend it
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::uint32_t U16(const Bytes& b, std::size_t at) { return std::uint32_t(b[at] | (b[at + 1] << 8)); }
+std::uint32_t U16(const Bytes& b, std::size_t at) {
+  return std::uint32_t(b[at] | (b[at + 1] << 8));
+}
 std::uint32_t U32(const Bytes& b, std::size_t at) {
   return std::uint32_t(b[at]) | (std::uint32_t(b[at + 1]) << 8) | (std::uint32_t(b[at + 2]) << 16) |
          (std::uint32_t(b[at + 3]) << 24);
@@ -108,7 +110,8 @@ bool ReadLayout(const Bytes& b, Layout& l, std::string& why) {
     return Reject(why, "bad size " + std::to_string(width) + "x" + std::to_string(height));
   const std::int64_t rows = height < 0 ? -std::int64_t(height) : height;
   if (width > kLargestSide || rows > kLargestSide)
-    return Reject(why, "picture too large (" + std::to_string(width) + "x" + std::to_string(rows) + ")");
+    return Reject(why,
+                  "picture too large (" + std::to_string(width) + "x" + std::to_string(rows) + ")");
   if (bits != 8 && bits != 24 && bits != 32)
     return Reject(why, "unsupported colour depth " + std::to_string(bits) + " bits");
 
@@ -146,7 +149,8 @@ bool ReadLayout(const Bytes& b, Layout& l, std::string& why) {
   l.stride = ((std::size_t(width) * bits + 31) / 32) * 4;
   // Some writers leave the padding off the last row; its pixels are all that must be there.
   const std::size_t lastRowBytes = (std::size_t(width) * bits + 7) / 8;
-  const std::uint64_t needed = std::uint64_t(pixelsAt) + l.stride * std::uint64_t(rows - 1) + lastRowBytes;
+  const std::uint64_t needed =
+      std::uint64_t(pixelsAt) + l.stride * std::uint64_t(rows - 1) + lastRowBytes;
   if (needed > b.size()) return Reject(why, "truncated pixel data");
   return true;
 }
@@ -162,8 +166,8 @@ bool Decode(const Bytes& b, const Layout& l, std::vector<Pixel>& pixels, std::st
         case 8: {
           const std::size_t index = in[x];
           if (index >= l.palette.size()) {
-            why = "bad palette index " + std::to_string(index) + " at (" + std::to_string(x) + ", " +
-                  std::to_string(y) + ")";
+            why = "bad palette index " + std::to_string(index) + " at (" + std::to_string(x) +
+                  ", " + std::to_string(y) + ")";
             return false;
           }
           out[x] = l.palette[index];
@@ -202,7 +206,8 @@ bool LoadBmp(const std::string& path, Surface& out, std::string* error) {
 
 bool SaveBmp(const std::string& path, const Surface& picture) {
   if (picture.empty()) return false;
-  const std::uint32_t width = std::uint32_t(picture.width()), height = std::uint32_t(picture.height());
+  const std::uint32_t width = std::uint32_t(picture.width()),
+                      height = std::uint32_t(picture.height());
   const std::uint32_t stride = (width * 3 + 3) & ~3u;
   const std::uint32_t pixelsAt = kFileHeaderSize + kInfoHeaderSize;
   const std::uint64_t fileSize = std::uint64_t(pixelsAt) + std::uint64_t(stride) * height;

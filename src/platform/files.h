@@ -1,5 +1,4 @@
-// The game's files: where its folder is, the settings file, the one-instance lock, and writing a
-// file so that the old one is replaced only once the new one is whole.
+// The game's files: where its folder is, the settings file and the one-instance lock.
 #pragma once
 
 #include <string>
@@ -34,10 +33,6 @@ class InstanceLock {
  private:
   int fd_ = -1;
 };
-
-// Writes `bytes` to a temporary file beside `path`, flushes it to disk and renames it over `path`.
-// On any failure the old file stays as it was and false is returned.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 

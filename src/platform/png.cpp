@@ -73,7 +73,8 @@ bool SavePng(const std::string& path, const Surface& picture) {
   }
   uLongf packedSize = compressBound(uLong(raw.size()));
   Bytes packed(packedSize);
-  if (compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+  if (compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), Z_DEFAULT_COMPRESSION) !=
+      Z_OK)
     return false;
   packed.resize(packedSize);
 

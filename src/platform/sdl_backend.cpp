@@ -197,3 +197,20 @@ void SdlBackend::Present(const Surface& screen, int x, int y) {
 }
 
 }  // namespace plat
+
+namespace plat {
+
+bool SdlBackend::ReadBack(Surface& out) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(impl_->renderer, &w, &h) != 0) return false;
+  out.Resize(w, h);
+  if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.row(0),
+                           w * 4) != 0)
+    return false;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) out.row(y)[x] &= 0xFFFFFF;
+  out.Touch();
+  return true;
+}
+
+}  // namespace plat

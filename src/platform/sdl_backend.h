@@ -34,6 +34,8 @@ class SdlBackend : public Backend {
 
   // The window as last presented, for screenshots.
   const Surface& window() const { return window_; }
+  // What the renderer actually shows, read back from it (at the window's real size).
+  bool ReadBack(Surface& out);
 
  private:
   SdlBackend() = default;

@@ -21,8 +21,8 @@ constexpr int kWidestPen = 64;
 int PenWidth(int width) { return std::clamp(width, 1, kWidestPen); }
 
 // Fills the inclusive rectangle, clipped; true when any pixel was written.
-bool FillInclusive(Surface& dst, std::int64_t x1, std::int64_t y1, std::int64_t x2,
-                   std::int64_t y2, Pixel colour) {
+bool FillInclusive(Surface& dst, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                   Pixel colour) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   x1 = std::max<std::int64_t>(x1, 0);

@@ -67,16 +67,19 @@ void BlitClipped(Surface& dst, const CopyRect& r, const Surface& src, Rop rop) {
     // OR and AND read and write pixel by pixel, so an overlapping area on one surface would
     // read pixels it has already changed; a private copy of the source keeps it exact.
     Surface source(w, h);
-    for (int j = 0; j < h; ++j) std::memcpy(source.row(j), src.row(sy + j) + sx, std::size_t(w) * sizeof(Pixel));
+    for (int j = 0; j < h; ++j)
+      std::memcpy(source.row(j), src.row(sy + j) + sx, std::size_t(w) * sizeof(Pixel));
     for (int j = 0; j < h; ++j) ApplyRow(dst.row(y + j) + x, source.row(j), std::size_t(w), rop);
     return;
   }
   // memmove handles the overlap within a row; walking the rows upward when the copy moves
   // down keeps the rows still to be read intact.
   if (same && y > sy) {
-    for (int j = h - 1; j >= 0; --j) ApplyRow(dst.row(y + j) + x, src.row(sy + j) + sx, std::size_t(w), rop);
+    for (int j = h - 1; j >= 0; --j)
+      ApplyRow(dst.row(y + j) + x, src.row(sy + j) + sx, std::size_t(w), rop);
   } else {
-    for (int j = 0; j < h; ++j) ApplyRow(dst.row(y + j) + x, src.row(sy + j) + sx, std::size_t(w), rop);
+    for (int j = 0; j < h; ++j)
+      ApplyRow(dst.row(y + j) + x, src.row(sy + j) + sx, std::size_t(w), rop);
   }
 }
 
@@ -124,9 +127,15 @@ void StretchBlit(Surface& dst, int x, int y, int w, int h, const Surface& src, i
       if (px < 0 || px >= src.width()) continue;
       Pixel& out = d[x + i];
       switch (rop) {
-        case Rop::Copy: out = s[px]; break;
-        case Rop::Paint: out |= s[px]; break;
-        case Rop::And: out &= s[px]; break;
+        case Rop::Copy:
+          out = s[px];
+          break;
+        case Rop::Paint:
+          out |= s[px];
+          break;
+        case Rop::And:
+          out &= s[px];
+          break;
       }
       drawn = true;
     }

@@ -46,6 +46,7 @@ class Surface {
   }
 
   // Counts every change, so a presenter can tell whether the picture changed since it last looked.
+  // A drawing call that is wholly clipped away changes nothing and is not counted.
   std::uint64_t generation() const { return generation_; }
   void Touch() { ++generation_; }
 
@@ -63,15 +64,17 @@ void Blit(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, 
 
 // Copies the sw x sh rectangle at (sx, sy) of src into the w x h rectangle at (x, y) of dst,
 // picking the nearest source pixel (the old blitter's default stretch mode for colour pictures).
+// Destination pixels whose source pixel lies outside src are left as they are.
 void StretchBlit(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
                  int sw, int sh, Rop rop = Rop::Copy);
 
 // A line from (x1, y1) towards (x2, y2); the end pixel itself is not drawn.
-// Width 2 thickens the pen around the ideal line as the old pen did.
+// Width 2 thickens the pen around the ideal line as the old pen did: the second pixel lies
+// above a mostly horizontal line and left of a mostly vertical one.
 void DrawLine(Surface& dst, int x1, int y1, int x2, int y2, Pixel colour, int width = 1);
 
 // A box whose corners (x1, y1) and (x2, y2) are both drawn, outlined with a pen of the given
-// width (centred on the box edge) or filled.
+// width (centred on the box edge; width 2 adds the pixel above or left of each edge) or filled.
 void DrawBox(Surface& dst, int x1, int y1, int x2, int y2, Pixel colour, int width = 1);
 void FillBox(Surface& dst, int x1, int y1, int x2, int y2, Pixel colour);
 

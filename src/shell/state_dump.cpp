@@ -1,6 +1,6 @@
 #include "shell/state_dump.h"
 
-#include "platform/files.h"
+#include "platform/whole_file.h"
 #include "platform/json.h"
 #include "shell/conventions.h"
 #include "shell/machine.h"
@@ -29,7 +29,8 @@ std::string StateDumpText() {
 }
 
 bool WriteStateDump(const std::string& path) {
-  return plat::WriteFileAtomically(path, StateDumpText());
+  const std::string text = StateDumpText();
+  return plat::WriteWholeFile(path, text.data(), text.size());
 }
 
 }  // namespace velmora

@@ -49,7 +49,8 @@ bool ReadNumberFile(const std::string& path, std::size_t count, std::vector<std:
   }
 
   if (values.size() < count) {
-    error = path + ": " + std::to_string(values.size()) + " of " + std::to_string(count) + " values";
+    error = path + ": " + std::to_string(values.size()) + " of " + std::to_string(count) +
+            " values";
     values.clear();
     return false;
   }

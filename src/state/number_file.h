@@ -10,7 +10,8 @@ namespace velmora {
 
 // Reads exactly `count` whole numbers from the text file at `path` into `values`. Numbers may be
 // separated by commas, spaces, tabs and line breaks (CR LF or LF) in any mix, so a table written
-// on one line and the same table written one value per line read alike. Values after the first
+// on one line and the same table written one value per line read alike; a run of separators
+// counts as one, so an empty field between two commas is no value. Values after the first
 // `count` are ignored: the game's files may carry trailing notes or extra values, and the readers
 // of each table take only what they need.
 // On failure (missing file, too few values, a token that is not a whole number) returns false,

@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -76,10 +77,17 @@ bool DrawLettering(Surface& s, double cx, double cy, const std::string& utf8, co
   const int em = style.pixels;
   const int pad = style.weight + 2;
   const int n = int(text.size());
-  const int advance = em + style.spacing;
+  // Each character advances by its own width (kanji by a full em, Latin letters by less).
+  std::vector<int> offsets(std::size_t(n) + 1, 0);
+  for (int i = 0; i < n; ++i) {
+    int advance = em;
+    if (!style.vertical && FT_Load_Char(face, text[std::size_t(i)], FT_LOAD_DEFAULT) == 0)
+      advance = int(face->glyph->advance.x >> 6);
+    offsets[std::size_t(i) + 1] = offsets[std::size_t(i)] + advance + (i + 1 < n ? style.spacing : 0);
+  }
   Coverage cov;
-  cov.w = (style.vertical ? em : advance * n) + 2 * pad;
-  cov.h = (style.vertical ? advance * n : em) + 2 * pad;
+  cov.w = (style.vertical ? em : offsets.back()) + 2 * pad;
+  cov.h = (style.vertical ? offsets.back() : em) + 2 * pad;
   cov.a.assign(std::size_t(cov.w * cov.h), 0);
   const int ascender = int(face->size->metrics.ascender >> 6);
   const int descender = int(-face->size->metrics.descender >> 6);
@@ -87,10 +95,9 @@ bool DrawLettering(Surface& s, double cx, double cy, const std::string& utf8, co
   for (int i = 0; i < n; ++i) {
     if (FT_Load_Char(face, text[std::size_t(i)], FT_LOAD_RENDER) != 0) continue;
     const FT_GlyphSlot g = face->glyph;
-    const int cellX = pad + (style.vertical ? 0 : i * advance);
-    const int cellY = pad + (style.vertical ? i * advance : 0);
-    // Full-width glyphs sit in an em square; narrower ones are centred in it.
-    const int ox = cellX + (em - int(g->advance.x >> 6)) / 2 + g->bitmap_left;
+    const int cellX = pad + (style.vertical ? (em - int(g->advance.x >> 6)) / 2 : offsets[std::size_t(i)]);
+    const int cellY = pad + (style.vertical ? offsets[std::size_t(i)] : 0);
+    const int ox = cellX + g->bitmap_left;
     const int oy = cellY + baselineOffset - g->bitmap_top;
     for (unsigned row = 0; row < g->bitmap.rows; ++row) {
       for (unsigned col = 0; col < g->bitmap.width; ++col) {

@@ -59,7 +59,7 @@ void DrawSoldier(Surface& s, int x, int y, int w, int h, const SoldierLook& look
       ThickLine(s, cx - dir * 4 * k, ground - 13 * k, cx + dir * 6 * k, ground - 20 * k, 1.2 * k, steel);
       break;
     case Pose::Ram:
-      ThickLine(s, cx - dir * 6 * k, ground - 14 * k, cx + dir * 8 * k, ground - 14 * k, 3 * k, wood);
+      ThickLine(s, cx - dir * 5 * k, ground - 14 * k, cx + dir * 6 * k, ground - 14 * k, 3 * k, wood);
       ThickLine(s, cx, ground - 17 * k, cx + dir * 3 * k, ground - 14 * k, 2 * k, look.armour);
       break;
     case Pose::Standing:

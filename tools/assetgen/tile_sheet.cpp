@@ -77,7 +77,7 @@ void Flags(Surface& s) {
   shape.Fill(kWhite);
   FillRect(shape, 1, 2, 2, 30, kInk);
   FillRect(shape, 0, 0, 4, 2, kGold);
-  FillPolygon(shape, {{3, 3}, {15, 3}, {15, 21}, {12, 18}, {9, 21}, {6, 18}, {3, 21}}, kInk);
+  FillPolygon(shape, {{3, 3}, {15, 3}, {15, 22}, {9, 17}, {3, 22}}, kInk);
   for (int lord = 1; lord <= 15; ++lord) {
     const int fx = lord <= 7 ? 16 * lord : 16 * lord - 128;
     const int fy = lord <= 7 ? 64 : 96;
@@ -153,7 +153,7 @@ void SmallButtons(Surface& s) {
     const int x = 24 * i, y = 168;
     ButtonFace(s, x, y);
     if (i < 4) {
-      DrawLettering(s, x + 12, y + 12, steppers[i], {Brush::Gothic, i % 2 == 0 ? 11 : 13, 0, false, -3}, kGoldLight);
+      DrawLettering(s, x + 12, y + 12, steppers[i], {Brush::Gothic, i % 2 == 0 ? 12 : 14, 0, false, 0}, kGoldLight);
     } else {
       const int dir = i < 6 ? 0 : 2;
       if (i == 4 || i == 6) {

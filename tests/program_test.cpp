@@ -1,0 +1,136 @@
+// The whole program, run headless through its command line: the start, the logo, the title's
+// music, the trace, the shot and the state dump.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "platform/files.h"
+#include "run_program.h"
+
+namespace {
+
+struct ProgramFixture : ::testing::Test {
+  GameCopy game;
+
+  ProgramRun Run(const std::string& script, std::vector<std::string> extra = {},
+                 const std::string& program = "velmora") {
+    game.Write("script.txt", script);
+    std::vector<std::string> args = {"--headless", "--game-dir", game.path(), "--seed", "7",
+                                     "--script", game / "script.txt", "--trace", game / "trace.jsonl",
+                                     "--shots", game.path(), "--dump-state", game / "dump.json"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunProgram(game.Program(program), args, game / "output.txt");
+  }
+
+  std::vector<std::string> TraceLines() const {
+    std::vector<std::string> lines;
+    std::istringstream in(ReadFile(game / "trace.jsonl"));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+};
+
+bool Has(const std::string& line, const std::string& part) {
+  return line.find(part) != std::string::npos;
+}
+
+TEST_F(ProgramFixture, TheStartShowsTheLogoOnceAndOpensTheTitleMusic) {
+  ProgramRun run = Run("wait-input\nshot title\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+
+  // Nine logo tiles, each with the click of effect 5 and a pause of 100 ms, then 1800 ms.
+  std::vector<std::string> logo;
+  for (const std::string& line : TraceLines())
+    if (Has(line, "\"ev\":\"sound\"") || Has(line, "\"ev\":\"wait\"")) logo.push_back(line);
+  ASSERT_EQ(logo.size(), 19u);
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_TRUE(Has(logo[2 * i], "\"n\":5")) << logo[2 * i];
+    EXPECT_TRUE(Has(logo[2 * i + 1], "\"ms\":100")) << logo[2 * i + 1];
+  }
+  EXPECT_TRUE(Has(logo[18], "\"ms\":1800"));
+
+  std::vector<std::string> music;
+  for (const std::string& line : TraceLines())
+    if (Has(line, "\"ev\":\"music\"")) music.push_back(line);
+  ASSERT_GE(music.size(), 4u);
+  EXPECT_TRUE(Has(music[2], "bgm/bg2.mid\\\" alias bgm")) << music[2];
+  EXPECT_TRUE(Has(music[3], "\"cmd\":\"play bgm\""));
+
+  const std::string dump = ReadFile(game / "dump.json");
+  EXPECT_TRUE(Has(dump, "\"GameMode\":1,")) << dump;
+  EXPECT_TRUE(Has(dump, "\"WindowState\":6000")) << dump;
+  EXPECT_TRUE(Has(dump, "\"MidiTimer\":5000")) << dump;
+  EXPECT_EQ(ReadFile(game / "title.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST_F(ProgramFixture, TheSameSeedAndScriptGiveTheSameRun) {
+  const std::string script = "wait-input\nadvance 12000\nshot a\n";
+  ASSERT_EQ(Run(script).status, 0);
+  const std::string trace = ReadFile(game / "trace.jsonl");
+  const std::string shot = ReadFile(game / "a.png");
+  ASSERT_EQ(Run(script).status, 0);
+  EXPECT_EQ(ReadFile(game / "trace.jsonl"), trace);
+  EXPECT_EQ(ReadFile(game / "a.png"), shot);
+  EXPECT_FALSE(trace.empty());
+}
+
+TEST_F(ProgramFixture, AFinishedTrackStartsAgainWithinFiveSeconds) {
+  double lengthMs = 0;
+  ASSERT_TRUE(plat::MidiDurationMs(game / "bgm/bg2.mid", lengthMs));
+  ASSERT_EQ(Run("wait-input\nadvance " + std::to_string(int(lengthMs) + 5100) + "\n").status, 0);
+  std::uint64_t opened = 0, restarted = 0;
+  std::regex time("\"t\":([0-9]+)");
+  for (const std::string& line : TraceLines()) {
+    std::smatch m;
+    std::regex_search(line, m, time);
+    if (Has(line, "alias bgm")) opened = std::stoull(m[1]);
+    if (Has(line, "seek bgm to start")) restarted = std::stoull(m[1]);
+  }
+  ASSERT_GT(restarted, opened);
+  EXPECT_LE(restarted - opened, std::uint64_t(lengthMs) + 5000 + 16);
+}
+
+TEST_F(ProgramFixture, EscapeEndsTheGameAndClosesTheMusic) {
+  ProgramRun run = Run("wait-input\nkey ESC\nadvance 5000\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::vector<std::string> lines = TraceLines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_TRUE(Has(lines[lines.size() - 2], "\"cmd\":\"stop bgm\""));
+  EXPECT_TRUE(Has(lines.back(), "\"cmd\":\"close bgm\""));
+}
+
+TEST_F(ProgramFixture, ASecondStartInTheSameFolderEndsSilently) {
+  plat::InstanceLock running;
+  ASSERT_EQ(running.Acquire(game / "velmora.lock"), plat::InstanceLock::Result::Acquired);
+  ProgramRun run = Run("wait-input\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, "");
+  EXPECT_FALSE(std::filesystem::exists(game / "trace.jsonl"));
+  // The other edition is another program with a lock of its own.
+  EXPECT_EQ(Run("wait-input\n", {}, "velmora-vavir").status, 0);
+  EXPECT_TRUE(std::filesystem::exists(game / "trace.jsonl"));
+}
+
+TEST_F(ProgramFixture, BadCommandLinesAndScriptsAreNamedAndExitWithStatusTwo) {
+  ProgramRun run = Run("wait-input\n", {"--frobnicate"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(Has(run.output, "unknown option '--frobnicate'")) << run.output;
+
+  run = Run("wait-input\nclick 1\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(Has(run.output, "script.txt:2: click needs two whole numbers X Y")) << run.output;
+
+  run = Run("wait-input\nclick-com 999\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(Has(run.output, "script.txt:2: no command rectangle 999")) << run.output;
+}
+
+TEST_F(ProgramFixture, EachEditionShowsItsOwnVersion) {
+  ProgramRun three = RunProgram(game.Program(), {"--version"}, game / "e");
+  EXPECT_EQ(three.status, 0);
+  EXPECT_EQ(three.output, "Velmora 3.0.0\n");
+  ProgramRun four = RunProgram(game.Program("velmora-vavir"), {"--version"}, game / "e");
+  EXPECT_EQ(four.output, "Velmora Vavir 4.0.0\n");
+}
+
+}  // namespace

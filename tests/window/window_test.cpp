@@ -1,0 +1,161 @@
+// The real window under an X server: it shows the screen picture where it belongs, takes the
+// mouse on it, stays alive through a long pause, and does not spin a core while it waits.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/event_loop.h"
+#include "platform/sdl_backend.h"
+
+namespace {
+
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::unique_ptr<plat::SdlBackend> OpenWindow() {
+  plat::WindowOptions options;
+  options.title = "Velmora window test";
+  options.scale = 1;
+  std::string error;
+  auto backend = plat::SdlBackend::Create(options, error);
+  EXPECT_TRUE(backend) << error;
+  return backend;
+}
+
+struct Hooks : plat::GameHooks {
+  plat::Surface screen{768, 576};
+  std::vector<std::string> log;
+  std::function<void(int)> onTimer;
+  void OnInput(const plat::InputEvent& e) override {
+    // The X server may report where the pointer already is; only presses matter here.
+    if (e.kind != plat::InputEvent::Kind::MouseDown) return;
+    log.push_back("input " + std::to_string(e.x) + "," + std::to_string(e.y));
+  }
+  void OnTimer(int id) override {
+    log.push_back("tick");
+    if (onTimer) onTimer(id);
+  }
+  void OnClose() override {}
+  const plat::Surface& Screen() const override { return screen; }
+  int ScreenX() const override { return 16; }
+  int ScreenY() const override { return 12; }
+  int GameModeNow() const override { return 0; }
+  int WindowStateNow() const override { return 0; }
+};
+
+void PushClick(int windowX, int windowY) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = windowX;
+  e.button.y = windowY;
+  SDL_PushEvent(&e);
+  e.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&e);
+}
+
+TEST(RealWindow, ShowsTheScreenAtItsPlaceAndTakesTheMouseOnIt) {
+  auto backend = OpenWindow();
+  ASSERT_TRUE(backend);
+  plat::Surface screen(768, 576);
+  for (int y = 0; y < 576; ++y)
+    for (int x = 0; x < 768; ++x) screen.Set(x, y, plat::Rgb(x & 0xFF, y & 0xFF, 0x80));
+  backend->Present(screen, 16, 12);
+  plat::Surface shown;
+  ASSERT_TRUE(backend->ReadBack(shown));
+  ASSERT_EQ(shown.width(), 800);
+  ASSERT_EQ(shown.height(), 600);
+  EXPECT_EQ(shown.at(0, 0), 0u);
+  EXPECT_EQ(shown.at(15, 11), 0u);
+  EXPECT_EQ(shown.at(16, 12), screen.at(0, 0));
+  EXPECT_EQ(shown.at(16 + 767, 12 + 575), screen.at(767, 575));
+  EXPECT_EQ(shown.at(799, 599), 0u);
+
+  std::deque<plat::InputEvent> queue;
+  backend->Pump(queue);
+  queue.clear();
+  PushClick(5, 5);  // on the black border: the game never hears of it
+  PushClick(16 + 100, 12 + 50);
+  backend->Pump(queue);
+  ASSERT_EQ(queue.size(), 2u);
+  EXPECT_EQ(queue[0].kind, plat::InputEvent::Kind::MouseDown);
+  EXPECT_EQ(queue[0].x, 100);
+  EXPECT_EQ(queue[0].y, 50);
+  EXPECT_EQ(queue[1].kind, plat::InputEvent::Kind::MouseUp);
+}
+
+TEST(RealWindow, ALongPauseKeepsTheWindowAliveWithoutSpinning) {
+  auto backend = OpenWindow();
+  ASSERT_TRUE(backend);
+  plat::Timers timers;
+  plat::Trace trace;
+  plat::EventLoop loop(*backend, timers, trace);
+  Hooks hooks;
+  loop.SetHooks(&hooks);
+  const int timer = timers.Add("T");
+  const int stop = timers.Add("stop");
+
+  double cpu = 0, wall = 0;
+  hooks.onTimer = [&](int id) {
+    if (id == stop) {
+      loop.Quit();
+      return;
+    }
+    loop.SetTimer(timer, 0);
+    std::thread clicker([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      PushClick(16 + 10, 12 + 20);
+    });
+    const double c0 = CpuSeconds(), w0 = WallSeconds();
+    hooks.screen.Set(1, 1, plat::Rgb(255, 0, 0));  // drawn mid-handler, shown during the pause
+    loop.Pause(1500);
+    cpu = CpuSeconds() - c0;
+    wall = WallSeconds() - w0;
+    clicker.join();
+    hooks.log.push_back("handler done");
+    loop.SetTimer(stop, 200);
+  };
+  loop.SetTimer(timer, 1);
+  loop.Run();
+
+  EXPECT_GE(wall, 1.5);
+  EXPECT_LT(cpu, 0.3 * wall) << "the pause must sleep, not spin";
+  ASSERT_GE(hooks.log.size(), 3u);
+  EXPECT_EQ(hooks.log[1], "handler done");
+  EXPECT_EQ(hooks.log[2], "input 10,20");  // handled after the handler, never inside it
+  plat::Surface shown;
+  ASSERT_TRUE(backend->ReadBack(shown));
+  EXPECT_EQ(shown.at(17, 13), plat::Rgb(255, 0, 0));
+}
+
+TEST(RealWindow, WaitingForThePlayerUsesAlmostNoProcessor) {
+  auto backend = OpenWindow();
+  ASSERT_TRUE(backend);
+  plat::Timers timers;
+  plat::Trace trace;
+  plat::EventLoop loop(*backend, timers, trace);
+  Hooks hooks;
+  loop.SetHooks(&hooks);
+  const int stop = timers.Add("stop");
+  hooks.onTimer = [&](int) { loop.Quit(); };
+  loop.SetTimer(stop, 2000);
+  const double c0 = CpuSeconds(), w0 = WallSeconds();
+  loop.Run();
+  const double cpu = CpuSeconds() - c0, wall = WallSeconds() - w0;
+  EXPECT_GE(wall, 1.9);
+  EXPECT_LT(cpu, 0.1 * wall) << "idle waiting must not spin";
+}
+
+}  // namespace
