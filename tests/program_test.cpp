@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "platform/files.h"
+#include "platform/midi_info.h"
 #include "run_program.h"
 
 namespace {

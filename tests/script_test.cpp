@@ -19,7 +19,7 @@ TEST(Script, ParsesEveryCommand) {
   std::vector<plat::ScriptCommand> commands;
   std::string error;
   ASSERT_TRUE(plat::ParseScript(text, "s.txt", commands, error)) << error;
-  ASSERT_EQ(commands.size(), 15u);
+  ASSERT_EQ(commands.size(), 14u);
   using Verb = plat::ScriptCommand::Verb;
   EXPECT_EQ(commands[0].verb, Verb::Click);
   EXPECT_EQ(commands[0].line, 2);

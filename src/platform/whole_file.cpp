@@ -38,6 +38,8 @@ bool WriteWholeFile(const std::string& path, const void* data, std::size_t size)
   // mkstemp makes the file private; a picture or save is an ordinary file for its user.
   bool ok = ::fchmod(fd, 0644) == 0;
   ok = ok && WriteAll(fd, static_cast<const unsigned char*>(data), size);
+  // On the disk before the rename: a power cut must leave the old file or the whole new one.
+  ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   ok = ok && std::rename(name.data(), path.c_str()) == 0;
   if (!ok) std::remove(name.data());

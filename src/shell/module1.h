@@ -25,6 +25,23 @@ void GazouKakudai(plat::Surface& Dst, double X, double Y, double W, double H,
 // cell numbers may be halves.
 void MasuTensou(int Src, int Dst, double X1, double Y1, double X2, double Y2);
 
+// ---- Tiles and frames (cells of 16 x 16 pixels) ----
+// Tile T of the tile sheet Chip(0) to cell (CX, CY) of Display(DNo).
+void ChipByouga(int DNo, int CX, int CY, int T);
+// Fills the cells strictly inside (X1, Y1)..(X2, Y2) of Display(1) with the window background.
+void WakuNuri(int X1, int Y1, int X2, int Y2);
+// The plain frame on the cell rectangle.
+void WakuByouga(int DNo, int X1, int Y1, int X2, int Y2);
+// A rectangle with a pen 2 pixels wide: Style "B" outlined, "BF" filled, anything else nothing.
+void Shikaku(plat::Surface& Target, int X1, int Y1, int X2, int Y2, plat::Pixel Color,
+             std::string_view Style);
+template <typename T>
+void Irekae(T& A, T& B) {
+  T keep = A;
+  A = B;
+  B = keep;
+}
+
 // ---- Text ----
 // A text is drawn with its top-left at (X, Y); a number is printed with a leading space for the
 // sign, none before a minus. An empty text draws nothing.

@@ -5,17 +5,14 @@
 #include "shell/conventions.h"
 #include "shell/machine.h"
 #include "state/form1.h"
+#include "state/form1_dump.h"
 
 namespace velmora {
 
 std::string StateDumpText() {
   plat::JsonWriter j;
   j.BeginObject();
-  j.Field("GameMode", F.GameMode).Field("WindowState", F.WindowState);
-  j.Field("RogoZumi", F.RogoZumi).Field("FullScreen", F.FullScreen).Field("BgmOK", F.BgmOK);
-  j.Field("TitleLoad", F.TitleLoad).Field("SaveSlot", F.SaveSlot);
-  j.Field("NaiseiMsgSpeed", F.NaiseiMsgSpeed).Field("SentouMsgSpeed", F.SentouMsgSpeed);
-  j.Field("NaiseiWait", F.NaiseiWait).Field("SentouWait", F.SentouWait);
+  DumpForm1(j, F);
   if (M().loop) {
     plat::Timers& timers = M().loop->timers();
     j.Key("timers").BeginObject();

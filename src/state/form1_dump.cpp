@@ -80,6 +80,10 @@ void DumpForm1(plat::JsonWriter& out, const Form1& f) {
   DUMP(HoryoShoguuMi); DUMP(GameMode); DUMP(WindowState); DUMP(SelCom); DUMP(SelToshi);
   DUMP(SelTo); DUMP(SelKun); DUMP(SelBu); DUMP(Kahi);
 
+  // The title, the windows and the music
+  DUMP(RogoZumi); DUMP(FullScreen); DUMP(BgmOK); DUMP(TitleLoad); DUMP(SaveSlot);
+  DUMP(AmiWakuFlg); DUMP(SlideHoukou); DUMP(YureZumi);
+
   // Fixed tables
   DUMP(MibunName); DUMP(MibunColor); DUMP(NouryokuColor); DUMP(SingenHi); DUMP(SingenName);
   DUMP(SeikakuMokuhyou); DUMP(SeikakuHei); DUMP(SeikakuSentou); DUMP(SeikakuNaisei);

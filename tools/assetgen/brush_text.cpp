@@ -11,9 +11,11 @@
 namespace assetgen {
 namespace {
 
-const char* const kMinchoPaths[] = {"/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf",
+const char* const kMinchoPaths[] = {"/usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf",
+                                    "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf",
                                     "/usr/share/fonts/truetype/fonts-japanese-mincho.ttf"};
-const char* const kGothicPaths[] = {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+const char* const kGothicPaths[] = {"/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
+                                    "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
                                     "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf"};
 
 std::vector<char32_t> Decode(const std::string& s) {
@@ -117,7 +119,7 @@ bool DrawLettering(Surface& s, double cx, double cy, const std::string& utf8, co
   for (int y = 0; y < cov.h; ++y) {
     for (int x = 0; x < cov.w; ++x) {
       const int v = cov.at(x, y);
-      const int px = left + x, py = top + y;
+      const int px = left + x + int(std::lround((cov.h / 2.0 - y) * style.slant)), py = top + y;
       if (v == 0 || px < 0 || py < 0 || px >= s.width() || py >= s.height()) continue;
       s.Set(px, py, Mix(s.at(px, py), colour, v / 255.0));
     }

@@ -16,6 +16,7 @@ struct Lettering {
   int weight = 1;       // extra strokes around each glyph: 0 for hairline, 2 for a heavy brush
   bool vertical = false;
   int spacing = 0;      // extra pixels between characters
+  double slant = 0.0;   // horizontal shear, for a running hand
 };
 
 // Measures and draws UTF-8 text centred on (cx, cy), blending `colour` over what is there by
