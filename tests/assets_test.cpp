@@ -263,7 +263,7 @@ class MidiFiles : public ::testing::Test {
 };
 
 TEST_F(MidiFiles, TheDurationFollowsTheTempoMap) {
-  for (std::uint8_t format : {0, 1}) {
+  for (const std::uint8_t format : {std::uint8_t(0), std::uint8_t(1)}) {
     double ms = 0;
     std::string error;
     ASSERT_TRUE(plat::MidiDurationMs(Write("tempo.mid", SmallMidi(format)), ms, &error)) << error;

@@ -1,11 +1,13 @@
 #include "shell/game_hooks.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "shell/input.h"
 #include "shell/machine.h"
 #include "shell/program.h"
 #include "state/form1.h"
+#include "state/invariants.h"
 
 namespace velmora {
 
@@ -34,6 +36,16 @@ int GameHooks::ScreenY() const { return F.DisplayTop; }
 int GameHooks::GameModeNow() const { return F.GameMode; }
 int GameHooks::WindowStateNow() const { return F.WindowState; }
 
-void GameHooks::AfterHandler() {}
+void GameHooks::AfterHandler() {
+  if (!M().checkInvariants) return;
+  const std::vector<std::string> broken = CheckInvariants(F);
+  if (broken.empty()) return;
+  // A test run stops at the first event that leaves the state inconsistent, saying what broke.
+  std::fprintf(stderr, "velmora: the game state broke at %llu ms (GameMode %d, WindowState %d):\n",
+               static_cast<unsigned long long>(M().loop->Now()), F.GameMode, F.WindowState);
+  for (const std::string& sentence : broken) std::fprintf(stderr, "  %s\n", sentence.c_str());
+  M().loop->trace().Flush();
+  std::exit(3);
+}
 
 }  // namespace velmora

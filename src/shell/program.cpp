@@ -1,10 +1,13 @@
 #include "shell/program.h"
 
+#include <algorithm>
+
 #include "platform/image_io.h"
 #include "shell/edition.h"
 #include "shell/machine.h"
 #include "shell/module1.h"
 #include "shell/pictures.h"
+#include "scenes/scene.h"
 #include "state/form1.h"
 #include "state/new_game.h"
 
@@ -58,11 +61,60 @@ void Title() {
 
 }  // namespace
 
-void ShoriKaishi() {
-  switch (F.GameMode) {
-    case 1: Title(); break;
-    default: break;  // a request the table does not know changes nothing
+namespace {
+
+constexpr int kUnchanged = 0x7FFF;
+
+struct DeferredChange {
+  int request;
+  int gameMode;     // kUnchanged: left as it is
+  int windowState;  // kUnchanged: left as it is
+};
+
+// The requests a handler may leave in GameMode, and the mode and window each one opens.
+constexpr DeferredChange kDeferredChanges[] = {
+    {800, 80, 1000},         {1600, 16, kUnchanged},  {1700, 17, 14000},
+    {1900, 19, kUnchanged},  {2000, 0, 2000},         {2600, 26, 8000},
+    {3200, 32, kUnchanged},  {3400, 34, kUnchanged},  {3500, 35, kUnchanged},
+    {3600, 36, kUnchanged},  {3700, 37, kUnchanged},  {5000, 500, 20000},
+    {5100, -260, 20000},     {5550, 555, 20000},      {6660, 666, 20000},
+    {6700, 67, kUnchanged},  {6800, 68, kUnchanged},  {6900, 69, 7000},
+    {7500, 75, kUnchanged},  {7700, 77, kUnchanged},  {8500, 85, kUnchanged},
+    {8600, -5, kUnchanged},  {-50, -5, kUnchanged},   {10000, 1000, 25000},
+    {10100, -250, 25000},    {-40, 1, kUnchanged},    {-30, -3, kUnchanged},
+    {-20, -200, 15000},      {-10, 0, 1000},
+};
+
+// The player ignored a call to arms: his fame suffers before the next lord's turn.
+void AfterCallToArms() {
+  if (F.KunGekibun[F.MyKun] == 1) {
+    F.KunMeisei[F.MyKun] = i16(std::max(0, F.KunMeisei[F.MyKun] - 20));
+    F.KunGekibun[F.MyKun] = 0;
+    F.GameMode = 76;
+    ShowScene();
   }
+  // The next lord's turn (ReadyTakoku) joins here with the campaign.
+}
+
+}  // namespace
+
+void ShoriKaishi() {
+  const int request = F.GameMode;
+  if (request == 1) {
+    Title();
+    return;
+  }
+  if (request == 47 || request == 48 || request == 51) {
+    AfterCallToArms();
+    return;
+  }
+  for (const DeferredChange& change : kDeferredChanges) {
+    if (change.request != request) continue;
+    if (change.gameMode != kUnchanged) F.GameMode = i16(change.gameMode);
+    if (change.windowState != kUnchanged) F.WindowState = i16(change.windowState);
+    return;
+  }
+  // A request the table does not know changes nothing.
 }
 
 void RogoHyouji() {

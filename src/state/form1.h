@@ -73,6 +73,9 @@ struct Form1 {
   bool AmiWakuFlg = false;  // the city-information window is being built: hatched frame
   u8 SlideHoukou = 0;       // speech window on screen: 0 none, 1 came from the left, 2 right
   bool YureZumi = false;    // the last battle message shook the screen
+  bool SengoIkkaiFlg = false;  // the war result's map is shown by one scene (496), not two
+  i16 SenKeitai = 0;    // kind of war: 1 siege then field, 2 field battle, 3 siege only
+  bool SakasaFlg = false;  // general 89's proposal is marked: every face shows him upside down
 
   // ---- Values one procedure hands to the next ----
   u8 SelTo = 0;   // city of the action being prepared

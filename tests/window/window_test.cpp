@@ -130,7 +130,7 @@ TEST(RealWindow, ALongPauseKeepsTheWindowAliveWithoutSpinning) {
   loop.SetTimer(timer, 1);
   loop.Run();
 
-  EXPECT_GE(wall, 1.5);
+  EXPECT_GE(wall, 1.45);  // the two clocks may differ by a hair
   EXPECT_LT(cpu, 0.3 * wall) << "the pause must sleep, not spin";
   ASSERT_GE(hooks.log.size(), 3u);
   EXPECT_EQ(hooks.log[1], "handler done");

@@ -85,11 +85,16 @@ FaceLook ChooseLook(int number, const GeneralRecord& r) {
   else if (r.status == 5) look.robe = Pick(kScholarRobes, Hash(std::uint64_t(number), 2));
   else look.robe = Pick(kOfficialRobes, Hash(std::uint64_t(number), 3));
   look.trim = r.status == 1 ? kGold : (r.status == 5 ? plat::Rgb(60, 60, 70) : Mix(lord.base, kGold, 0.3));
-  look.metal = r.valour >= 5 ? plat::Rgb(70, 74, 84) : (r.valour >= 3 ? plat::Rgb(120, 124, 128) : plat::Rgb(130, 96, 60));
+  // Armour: leather for the lesser, iron, blued steel, bronze or lacquered plates for the rest.
+  static const Pixel kMetals[] = {plat::Rgb(120, 124, 128), plat::Rgb(70, 78, 96), plat::Rgb(150, 116, 60),
+                                  plat::Rgb(52, 46, 44), plat::Rgb(128, 50, 40), plat::Rgb(96, 104, 92)};
+  look.metal = r.valour <= 2 ? plat::Rgb(130, 96, 60) : Pick(kMetals, Hash(std::uint64_t(number), 5));
   static const Pixel kPlumes[] = {plat::Rgb(200, 40, 30), plat::Rgb(220, 180, 40), plat::Rgb(40, 40, 44),
                                   plat::Rgb(230, 226, 216)};
   look.plume = r.lord != 0 ? lord.base : Pick(kPlumes, Hash(std::uint64_t(number), 4));
-  look.background = r.lord != 0 ? Mix(kParchment, lord.base, 0.28) : Mix(kParchment, kJade, 0.18);
+  static const Pixel kNeutrals[] = {kParchment, Mix(kParchment, kJade, 0.25), Mix(kParchment, kIndigo, 0.18),
+                                    Mix(kParchment, plat::Rgb(150, 110, 60), 0.25), Mix(kParchment, kLacquerRed, 0.12)};
+  look.background = r.lord != 0 ? Mix(kParchment, lord.base, 0.28) : Pick(kNeutrals, Hash(std::uint64_t(number), 6));
 
   switch (look.signature) {
     case Signature::RedFaceLongBeard:

@@ -288,9 +288,10 @@ void Headwear(Surface& s, const FaceLook& f, double cx, double ey) {
       break;
     case 5:  // a strategist's soft scholar's cap with trailing ribbons
       InkPolygon(s, {{cx - fw, top + 11}, {cx + fw, top + 11}, {cx + fw - 3, top - 3}, {cx, top - 7}, {cx - fw + 3, top - 3}},
-                 f.signature == Signature::FeatherFan ? plat::Rgb(40, 60, 90) : plat::Rgb(52, 52, 60));
-      ThickLine(s, cx - fw + 4, top + 4, cx + fw - 4, top + 4, 1, plat::Rgb(90, 90, 110));
-      ThickLine(s, cx + fw - 2, top + 10, cx + fw + 6, top + 30, 2, plat::Rgb(52, 52, 60));
+                 plat::Rgb(62, 88, 122));
+      ThickLine(s, cx - fw + 2, top + 8, cx + fw - 2, top + 8, 2, plat::Rgb(214, 210, 196));
+      ThickLine(s, cx - 1, top - 5, cx - 1, top + 7, 1, plat::Rgb(44, 64, 92));
+      ThickLine(s, cx + fw - 2, top + 10, cx + fw + 6, top + 30, 2, plat::Rgb(62, 88, 122));
       break;
     default: {  // a warrior's helmet with brim, cheek guards and plume
       const Pixel metal = f.metal;

@@ -70,12 +70,20 @@ double NearestRiver(double x, double y) {
   return std::min(DistanceToPolyline(YellowRiver(), x, y), DistanceToPolyline(Yangtze(), x, y));
 }
 
-// How mountainous or wooded a place is, 0..1, from broad authored regions plus noise.
+// How mountainous or wooded a place is, 0..1, from broad authored ranges plus noise: the
+// western highlands, the Qinling between Chang'an and Hanzhong, the Taihang west of Ye, and the
+// hills ringing the Sichuan basin.
+double Gauss(double x, double y, double cx, double cy, double sx, double sy) {
+  return std::exp(-std::pow((x - cx) / sx, 2) - std::pow((y - cy) / sy, 2));
+}
+
 double Mountains(double x, double y) {
-  const double west = std::clamp((190.0 - x) / 120.0, 0.0, 1.0);
-  const double southWest = std::clamp((260.0 - x) / 160.0, 0.0, 1.0) * std::clamp((y - 300.0) / 80.0, 0.0, 1.0);
-  const double taihang = std::exp(-std::pow((x - 250.0) / 30.0, 2) - std::pow((y - 130.0) / 60.0, 2));
-  return std::max({west, southWest, taihang * 0.8}) * (0.55 + 0.6 * PeriodicNoise(x / 24.0, y / 24.0, 64, 7));
+  const double west = std::clamp((150.0 - x) / 110.0, 0.0, 1.0);
+  const double qinling = Gauss(x, y, 140, 305, 90, 16);
+  const double taihang = Gauss(x, y, 240, 130, 22, 70);
+  const double sichuan = Gauss(x, y, 110, 470, 60, 50) * (1.0 - Gauss(x, y, 50, 470, 40, 40));
+  const double ranges = std::max({west, qinling, taihang * 0.9, sichuan});
+  return ranges * (0.35 + 0.9 * PeriodicNoise(x / 20.0, y / 20.0, 64, 7));
 }
 
 double Forests(double x, double y) {
@@ -128,8 +136,11 @@ Surface CampaignMap() {
         c = Shade(c, 0.97 + 0.05 * fine);
         if ((y + x / 3) % 9 == 0 && coast[i] > 6 && fine > 0.6) c = Mix(c, kShelf, 0.5);  // swell
       } else {
-        c = Mix(kLand, plat::Rgb(196, 184, 130), n);
-        c = Mix(c, plat::Rgb(172, 150, 102), 0.5 * Mountains(x, y));
+        // Drier and yellower to the north-west, greener toward the south.
+        const double south = std::clamp((y - 150.0) / 380.0, 0.0, 1.0);
+        c = Mix(plat::Rgb(204, 188, 134), plat::Rgb(160, 170, 104), south);
+        c = Mix(c, plat::Rgb(190, 186, 126), 0.5 * n);
+        c = Mix(c, plat::Rgb(172, 150, 102), 0.6 * Mountains(x, y));
         c = Shade(c, 0.96 + 0.06 * fine);
         if (coast[i] < 2) c = plat::Rgb(214, 198, 150);  // beach
         if (coast[i] == 0) c = Mix(kInk, kSea, 0.4);
@@ -146,8 +157,8 @@ Surface CampaignMap() {
       if (sea[std::size_t(iy * w + ix)] || coast[std::size_t(iy * w + ix)] < 8) continue;
       if (NearestCity(x, y) < 36 || NearestRiver(x, y) < 9 || NearestRoad(x, y) < 7) continue;
       const double roll = rng.Unit();
-      if (Mountains(x, y) > 0.55 + 0.3 * roll) {
-        Ridge(s, x, y, 6 + 3 * rng.Unit());
+      if (Mountains(x, y) > 0.6 + 0.3 * roll) {
+        Ridge(s, x, y, 4 + 3.5 * Mountains(x, y) + 2 * rng.Unit());
       } else if (Forests(x, y) > 0.45 + 0.3 * roll) {
         for (int t = 0; t < 4; ++t) Tree(s, x + rng.Between(-5, 5), y + rng.Between(-4, 4));
       }

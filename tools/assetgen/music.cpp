@@ -64,7 +64,7 @@ std::vector<std::uint8_t> Campaign() {
   std::uint32_t at = Bars(2);
   for (const Composed& c : sections) {
     const int lead = c.section.letter == 'A' ? flute : (c.section.letter == 'B' ? erhu : koto);
-    song.Melody(lead, c.phrase, mode, at, lead == koto ? 0 : 0, lead == koto ? 84 : 78, lead == koto ? 0.8 : 0.97);
+    song.Melody(lead, c.phrase, mode, at, 0, lead == koto ? 84 : 78, lead == koto ? 0.8 : 0.97);
     song.Arpeggio(koto, mode, c.roots, at, -1, c.section.letter == 'C' ? 0 : 60,
                   c.section.letter == 'B' ? sparse : flowing);
     if (c.section.letter != 'C') song.Pad(strings, mode, c.roots, at, -1, 56);
@@ -98,7 +98,7 @@ std::vector<std::uint8_t> Title() {
 
   song.Pad(pad, mode, {0, 0}, 0, -1, 60);
   song.Drums(perc, 0, 1, {{0, 57, 100}});
-  song.Bass(taiko, mode, {0, 0}, 0, -3, 90, {0, 4}, 2);
+  song.Bass(taiko, mode, {0, 0}, 0, -2, 90, {0, 4}, 2);
   song.Bass(timpani, mode, {0, 0}, 0, -2, 60, {6, 7}, 1);
   std::uint32_t at = Bars(2);
   for (const Composed& c : sections) {
@@ -106,7 +106,7 @@ std::vector<std::uint8_t> Title() {
     if (c.section.letter == 'A' || strong) song.Melody(horn, c.phrase, mode, at, 0, 90);
     if (c.section.letter == 'B' || strong) song.Melody(violins, c.phrase, mode, at, 1, 82);
     song.Pad(pad, mode, c.roots, at, -1, 62);
-    song.Bass(taiko, mode, c.roots, at, -3, 92, {0, 4}, 2);
+    song.Bass(taiko, mode, c.roots, at, -2, 92, {0, 4}, 2);
     song.Bass(timpani, mode, c.roots, at, -2, strong ? 72 : 56, {0, 6, 7}, 1);
     song.Arpeggio(koto, mode, c.roots, at, 0, 54, {{0, 0, 2}, {2, 2, 2}, {4, 3, 2}, {6, 5, 2}});
     song.Drums(perc, at, 1, march);
@@ -116,7 +116,7 @@ std::vector<std::uint8_t> Title() {
   song.Pad(pad, mode, {0, 0}, at, -1, 58);
   song.Bass(horn, mode, {0}, at, 0, 80, {0}, 14);
   song.Drums(perc, at, 1, {{0, 52, 100}});
-  song.Bass(taiko, mode, {0}, at, -3, 100, {0}, 2);
+  song.Bass(taiko, mode, {0}, at, -2, 100, {0}, 2);
   return Close(song);
 }
 
@@ -142,15 +142,15 @@ std::vector<std::uint8_t> Battle() {
                                          {4, 5, 1}, {5, 0, 1}, {6, 3, 1}, {7, 4, 1}};
 
   song.Drums(perc, 0, 4, drive, 0.9);
-  song.Bass(taiko, mode, {0, 0, 0, 0}, 0, -3, 100, {0, 3, 4, 6}, 1);
+  song.Bass(taiko, mode, {0, 0, 0, 0}, 0, -1, 100, {0, 3, 4, 6}, 1);
   song.Arpeggio(strings, mode, {0, 0}, Bars(2), -1, 66, ostinato);
   std::uint32_t at = Bars(4);
   for (const Composed& c : sections) {
     const bool contrast = c.section.letter == 'C';
-    song.Melody(contrast ? flute : brass, c.phrase, mode, at, contrast ? 1 : 0, contrast ? 86 : 94, 0.85);
+    song.Melody(contrast ? flute : brass, c.phrase, mode, at, 0, contrast ? 86 : 94, 0.85);
     song.Arpeggio(strings, mode, c.roots, at, -1, 64, ostinato);
     song.Bass(bass, mode, c.roots, at, -2, 84, {0, 2, 3, 4, 6}, 1);
-    song.Bass(taiko, mode, c.roots, at, -3, 100, {0, 3, 4, 6}, 1);
+    song.Bass(taiko, mode, c.roots, at, -1, 100, {0, 3, 4, 6}, 1);
     song.Drums(perc, at, 4, drive, contrast ? 0.75 : 1.0);
     if (!contrast) song.Drums(perc, at, 4, snare);
     song.Drums(perc, at, 1, {{0, 49, 100}});
@@ -193,10 +193,10 @@ std::vector<std::uint8_t> Siege() {
   std::uint32_t at = Bars(4);
   for (const Composed& c : sections) {
     const bool high = c.section.letter == 'B';
-    song.Melody(high ? flute : trombone, c.phrase, mode, at, high ? 1 : -1, 90, high ? 0.9 : 1.0);
+    song.Melody(high ? flute : trombone, c.phrase, mode, at, high ? 0 : -1, 90, high ? 0.9 : 1.0);
     dissonance(c.roots, at, 68);
     song.Bass(contrabass, mode, c.roots, at, -2, 78, {0, 1, 2, 3, 4, 5, 6, 7}, 1);
-    song.Bass(taiko, mode, c.roots, at, -3, 110, {0, 3, 4}, 1);
+    song.Bass(taiko, mode, c.roots, at, -1, 110, {0, 3, 4}, 1);
     song.Bass(timpani, mode, c.roots, at, -2, 70, {6, 7}, 1);
     song.Drums(perc, at, 4, heavy);
     at += Bars(4);
@@ -230,7 +230,7 @@ std::vector<std::uint8_t> StaffRoll() {
   const std::vector<DrumHit> steps = {{0, 41, 100}, {4, 43, 70}, {8, 41, 90}, {12, 43, 70}, {14, 43, 60}};
 
   song.Pad(strings, bright, {0, 0}, 0, -1, 62);
-  song.Bass(taiko, bright, {0, 0}, 0, -3, 96, {0, 2, 4, 6}, 1);
+  song.Bass(taiko, bright, {0, 0}, 0, -2, 96, {0, 2, 4, 6}, 1);
   song.Drums(perc, 0, 1, {{0, 57, 100}});
   std::uint32_t at = Bars(2);
   for (const Composed& c : march) {
@@ -238,7 +238,7 @@ std::vector<std::uint8_t> StaffRoll() {
     song.Melody(c.section.letter == 'A' ? horn : trumpet, c.phrase, bright, at, 0, 92, 0.9);
     if (full) song.Melody(trumpet, c.phrase, bright, at, 1, 76, 0.9);
     song.Pad(strings, bright, c.roots, at, -1, 64);
-    song.Bass(taiko, bright, c.roots, at, -3, 96, {0, 4}, 2);
+    song.Bass(taiko, bright, c.roots, at, -2, 96, {0, 4}, 2);
     song.Bass(timpani, bright, c.roots, at, -2, 70, {0, 3, 4, 6, 7}, 1);
     song.Drums(perc, at, 4, steps);
     song.Drums(perc, at, 1, {{0, 49, 96}});

@@ -33,7 +33,7 @@ Samples Tick(Rng& rng, double pitch) {
   Samples s = Silence(0.045);
   AddNoise(s, rng, 0, 0.02, pitch, pitch, 3.0, 1.0, 0.0003, 0.004);
   AddTone(s, 0, 0.045, pitch * 0.5, pitch * 0.5, 0.3, 0.0005, 0.006);
-  Finish(s, kClickRms * 0.8, 0.01);
+  Finish(s, kClickRms * 1.3, 0.01);
   return s;
 }
 

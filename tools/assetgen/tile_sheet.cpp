@@ -40,7 +40,10 @@ void SymmetricFrame(Surface& s, const Profile& p, int vertical, int horizontal, 
       const double d = std::hypot(x - 7.5, y - 7.5);
       if (d < 3.2) return d < 1.6 ? kGoldLight : kGold;
       if (d < 4.3) return kInk;
-      return p[std::size_t(std::min(std::min(x, 15 - x), std::min(y, 15 - y)) + 0)];
+      // The band turns the corner on a mitre, meeting both edges pixel for pixel.
+      const int across = (tile == corners[0] || tile == corners[2]) ? x : 15 - x;
+      const int down = (tile == corners[0] || tile == corners[1]) ? y : 15 - y;
+      return p[std::size_t(std::min(across, down))];
     });
   }
 }

@@ -1,0 +1,127 @@
+// The copy and text routines of the screens, and the faces.
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "shell/faces.h"
+#include "shell/module1.h"
+#include "shell/text_routines.h"
+
+namespace {
+
+using velmora::F;
+
+struct DrawingTest : GameFixture {};
+
+TEST_F(DrawingTest, MasuTensouOfTheWholeScreenCopiesEveryPixel) {
+  F.Display[1].Fill(plat::Rgb(1, 2, 3));
+  velmora::MasuTensou(1, 0, 0, 0, 48, 36);
+  for (int y = 0; y < 576; ++y)
+    for (int x = 0; x < 768; ++x) ASSERT_EQ(F.Display[0].at(x, y), plat::Rgb(1, 2, 3));
+}
+
+TEST_F(DrawingTest, MasuTensouTakesHalfCells) {
+  F.Display[1].Fill(plat::Rgb(9, 9, 9));
+  velmora::MasuTensou(1, 0, 2.5, 1, 3, 2);  // pixels 40..47 by 16..31
+  EXPECT_EQ(F.Display[0].at(39, 16), 0u);
+  EXPECT_EQ(F.Display[0].at(40, 16), plat::Rgb(9, 9, 9));
+  EXPECT_EQ(F.Display[0].at(47, 31), plat::Rgb(9, 9, 9));
+  EXPECT_EQ(F.Display[0].at(48, 31), 0u);
+  EXPECT_EQ(F.Display[0].at(40, 32), 0u);
+}
+
+TEST(TextRoutines, RightAlignedNumbersShiftByTheirDigits) {
+  struct Case {
+    std::int64_t value;
+    int digits;
+  } cases[] = {{0, 1}, {9, 1}, {10, 2}, {99, 2}, {1000000, 7}, {9999999, 7}, {10000000, 8},
+               {-5, 1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(velmora::SuujiMigiyoseShift(12, c.value), 4 * c.digits) << c.value;
+    EXPECT_EQ(velmora::SuujiMigiyoseShift(11, c.value), 3 * c.digits) << c.value;
+  }
+  EXPECT_EQ(velmora::MigiyoseShift(11, 3), 3 * 7);  // round(22 / 3) = 7
+  EXPECT_EQ(velmora::MigiyoseShift(12, 2), 2 * 8);
+}
+
+TEST_F(DrawingTest, EmptyTextDrawsNothing) {
+  const std::uint64_t before = F.Display[1].generation();
+  velmora::MojiByouga(F.Display[1], 10, 10, 11, true, plat::Rgb(255, 255, 255), "");
+  velmora::MojiFuchi(F.Display[1], 12, 10, 10, "");
+  EXPECT_EQ(F.Display[1].generation(), before);
+}
+
+TEST_F(DrawingTest, NumbersGetASpaceForTheirSign) {
+  EXPECT_EQ(velmora::NumberText(120), " 120");
+  EXPECT_EQ(velmora::NumberText(0), " 0");
+  EXPECT_EQ(velmora::NumberText(-7), "-7");
+}
+
+TEST(TextRoutines, GradeLettersAndBack) {
+  const char* letters[] = {"", "E", "D", "C", "B", "A", "S", ""};
+  for (int n = 0; n <= 7; ++n) {
+    EXPECT_EQ(velmora::HyoukaMoji(n), letters[n]) << n;
+    if (n >= 1 && n <= 6) EXPECT_EQ(velmora::HyoukaSuuji(letters[n]), n);
+  }
+  EXPECT_EQ(velmora::HyoukaMoji(-1), "");
+  EXPECT_EQ(velmora::HyoukaSuuji("Z"), 0);
+  EXPECT_EQ(velmora::HyoukaSuuji(""), 0);
+}
+
+TEST(TextRoutines, xHenkanRoundsToTheNearest) {
+  EXPECT_EQ(velmora::xHenkan(0), 282);    // 281.8
+  EXPECT_EQ(velmora::xHenkan(1), 280);    // 280.45
+  EXPECT_EQ(velmora::xHenkan(100), 145);  // 145.45
+}
+
+TEST_F(DrawingTest, xAlignMovesAFullWidthLineFurtherThanAHalfWidthOne) {
+  const int full = velmora::xAlign("曹操");
+  const int half = velmora::xAlign("ab");
+  EXPECT_LT(full, half);
+  EXPECT_EQ(velmora::xAlign(""), 0);
+}
+
+TEST_F(DrawingTest, AlternativeFacesFollowTheirRules) {
+  struct Case {
+    int bu, fuman, mode, window, keitai;
+    bool sakasa;
+    int picture;
+  } cases[] = {
+      {40, 0, 0, 1000, 0, false, 40},    {40, 15, 0, 1000, 0, false, 207},
+      {40, 14, 0, 1000, 0, false, 40},   {40, 15, 0, 20000, 0, false, 208},
+      {40, 0, 0, 12000, 0, false, 208},  {40, 0, 0, 1000, 2, false, 208},
+      {40, 15, 496, 20000, 2, false, 40}, {75, 0, 260, 1000, 0, false, 206},
+      {75, 0, 0, 1000, 0, false, 75},    {12, 0, 0, 1000, 0, true, 209},
+      {75, 0, 260, 1000, 0, true, 206},
+  };
+  for (const Case& c : cases) {
+    F = velmora::Form1{};
+    F.BuFuman[40] = std::int16_t(c.fuman);
+    F.GameMode = std::int16_t(c.mode);
+    F.WindowState = std::int16_t(c.window);
+    F.SenKeitai = std::int16_t(c.keitai);
+    F.SakasaFlg = c.sakasa;
+    EXPECT_EQ(velmora::FacePictureNumber(c.bu), c.picture) << "general " << c.bu;
+  }
+}
+
+TEST_F(DrawingTest, AMissingFaceShowsAnEmptyFaceInItsFrame) {
+  velmora::M().folder = folder.path() + "/";  // no pictures here
+  F.Display[1].Fill(plat::Rgb(200, 200, 200));
+  velmora::KaoByouga(10, 10, 12, 1, 2);
+  EXPECT_EQ(F.Display[1].at(160, 160), 0u);                           // the black frame
+  EXPECT_EQ(F.Display[1].at(162, 162), plat::Rgb(255, 255, 255));     // the white line
+  EXPECT_EQ(F.Display[1].at(192, 192), plat::Rgb(48, 40, 34));        // the empty face
+  EXPECT_EQ(F.Display[1].at(160 + 70, 160), plat::Rgb(200, 200, 200));
+}
+
+TEST_F(DrawingTest, TheDetailOfAFaceIsShiftedByItsGeneralsOffset) {
+  int dx = 0, dy = 0;
+  velmora::FaceDetailOffset(181, dx, dy);
+  EXPECT_EQ(dx, -11);
+  EXPECT_EQ(dy, 12);
+  velmora::FaceDetailOffset(1, dx, dy);
+  EXPECT_EQ(dx, 0);
+  EXPECT_EQ(dy, 0);
+}
+
+}  // namespace

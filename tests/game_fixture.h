@@ -1,0 +1,53 @@
+// The game on a headless machine, for tests that call its routines directly: a fresh state, the
+// virtual clock, the built game folder and a trace the test can read.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+#include "platform/event_loop.h"
+#include "platform/headless_backend.h"
+#include "platform/text.h"
+#include "run_program.h"
+#include "shell/game_hooks.h"
+#include "shell/machine.h"
+#include "state/form1.h"
+
+class GameFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    velmora::F = velmora::Form1{};
+    velmora::RegisterTimers(timers);
+    trace.Open(folder / "trace.jsonl");
+    trace.SetContext([this] { return loop.Now(); }, [] { return int(velmora::F.GameMode); },
+                     [] { return int(velmora::F.WindowState); });
+    loop.SetHooks(&hooks);
+    velmora::M().loop = &loop;
+    velmora::M().text = &Text();
+    velmora::M().folder = std::string(VELMORA_GAME_DIR) + "/";
+    for (plat::Surface& d : velmora::F.Display) d.Resize(768, 576);
+  }
+  void TearDown() override { velmora::M().loop = nullptr; }
+
+  static plat::TextRenderer& Text() {
+    static plat::TextRenderer text;
+    return text;
+  }
+
+  std::vector<std::string> TraceLines() {
+    trace.Flush();
+    std::vector<std::string> lines;
+    std::istringstream in(ReadFile(folder / "trace.jsonl"));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  TestFolder folder;
+  plat::HeadlessBackend backend;
+  plat::Timers timers;
+  plat::Trace trace;
+  plat::EventLoop loop{backend, timers, trace};
+  velmora::GameHooks hooks;
+};

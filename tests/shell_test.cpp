@@ -1,0 +1,131 @@
+// The mode machine, the logo, the pauses and the music of the shell.
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "shell/module1.h"
+#include "shell/program.h"
+
+namespace {
+
+using velmora::F;
+
+struct ShellTest : GameFixture {};
+
+TEST_F(ShellTest, DeferredModeChangesFollowTheTable) {
+  struct Case {
+    int request, mode, window;
+  } cases[] = {
+      {800, 80, 1000},  {1600, 16, 4321},  {1700, 17, 14000},  {2000, 0, 2000},
+      {2600, 26, 8000}, {5000, 500, 20000}, {5100, -260, 20000}, {6900, 69, 7000},
+      {8600, -5, 4321}, {-50, -5, 4321},   {10000, 1000, 25000}, {10100, -250, 25000},
+      {-40, 1, 4321},   {-30, -3, 4321},   {-20, -200, 15000},  {-10, 0, 1000},
+      {4242, 4242, 4321},  // a request the table does not know changes nothing
+      {0, 0, 4321},
+  };
+  for (const Case& c : cases) {
+    F.GameMode = std::int16_t(c.request);
+    F.WindowState = 4321;
+    velmora::ShoriKaishi();
+    EXPECT_EQ(F.GameMode, c.mode) << "request " << c.request;
+    EXPECT_EQ(F.WindowState, c.window) << "request " << c.request;
+  }
+}
+
+TEST_F(ShellTest, IgnoringACallToArmsCostsTwentyFameButNeverBelowZero) {
+  F.MyKun = 3;
+  for (int fame : {50, 12}) {
+    F.KunMeisei[3] = std::int16_t(fame);
+    F.KunGekibun[3] = 1;
+    F.GameMode = 48;
+    velmora::ShoriKaishi();
+    EXPECT_EQ(F.KunMeisei[3], std::max(0, fame - 20));
+    EXPECT_EQ(F.KunGekibun[3], 0);
+    EXPECT_EQ(F.GameMode, 76);
+  }
+  F.GameMode = 47;  // nothing to pay when he answered the call
+  velmora::ShoriKaishi();
+  EXPECT_EQ(F.GameMode, 47);
+}
+
+TEST_F(ShellTest, TheLogoIsShownOnlyOncePerRun) {
+  F.GameMode = 1;
+  F.BgmOK = true;
+  const std::uint64_t t0 = loop.Now();
+  velmora::ShoriKaishi();
+  const std::uint64_t first = loop.Now() - t0;
+  EXPECT_EQ(first, 9u * 101u + 1801u);  // nine tiles of 100 ms, then 1800 ms
+  EXPECT_TRUE(F.RogoZumi);
+  int clicks = 0;
+  for (const std::string& line : TraceLines())
+    if (line.find("\"ev\":\"sound\"") != std::string::npos) ++clicks;
+  EXPECT_EQ(clicks, 9);
+
+  const std::uint64_t t1 = loop.Now();
+  velmora::ShoriKaishi();  // back to the title after an ending
+  EXPECT_EQ(loop.Now(), t1);
+  EXPECT_EQ(timers.interval(velmora::MidiTimer), 5000);
+}
+
+TEST_F(ShellTest, TheLogoDrawsItsTilesAndTheVersion) {
+  velmora::RogoHyouji();
+  const plat::Surface& screen = F.Display[0];
+  bool logo = false, version = false;
+  for (int y = 224; y < 354; ++y)
+    for (int x = 320; x < 450; ++x) logo = logo || screen.at(x, y) != 0;
+  for (int y = 374; y < 394; ++y)
+    for (int x = 432; x < 480; ++x) version = version || screen.at(x, y) == 0xFFFFFF;
+  EXPECT_TRUE(logo);
+  EXPECT_TRUE(version);
+}
+
+TEST_F(ShellTest, MessagePausesComeFromTheSpeedsKeptInsideTheirTable) {
+  struct Case {
+    int naisei, sentou, naiseiWait, sentouWait;
+  } cases[] = {{0, 0, 800, 10}, {9, 9, 2600, 160}, {3, 3, 1400, 45},
+               {42, 17, 2600, 160},  // a damaged preferences file
+               {-3, -1, 800, 10}};
+  for (const Case& c : cases) {
+    F.NaiseiMsgSpeed = std::int16_t(c.naisei);
+    F.SentouMsgSpeed = std::int16_t(c.sentou);
+    velmora::WaitTimeSettei();
+    EXPECT_EQ(F.NaiseiWait, c.naiseiWait);
+    EXPECT_EQ(F.SentouWait, c.sentouWait);
+  }
+}
+
+TEST_F(ShellTest, TheNextIntervalIsOneOfTenSteps) {
+  for (int i = 0; i < 200; ++i) {
+    const int interval = velmora::KetteiNextInterval();
+    EXPECT_GE(interval, 300);
+    EXPECT_LE(interval, 750);
+    EXPECT_EQ(interval % 50, 0);
+  }
+}
+
+TEST_F(ShellTest, TheMusicChangesOnlyWhenAllowedAndLoopsWhenItEnds) {
+  velmora::ChangeBgm(1);
+  EXPECT_TRUE(TraceLines().empty()) << "no music before the first processing tick";
+  F.BgmOK = true;
+  velmora::ChangeBgm(1);
+  const std::vector<std::string> lines = TraceLines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_NE(lines[0].find("stop bgm"), std::string::npos);
+  EXPECT_NE(lines[1].find("close bgm"), std::string::npos);
+  EXPECT_NE(lines[2].find("bgm/bg1.mid\\\" alias bgm"), std::string::npos);
+  EXPECT_NE(lines[3].find("play bgm"), std::string::npos);
+  EXPECT_EQ(timers.interval(velmora::MidiTimer), 5000);
+
+  velmora::MidiTimer_Timer();  // still playing: nothing more is sent
+  EXPECT_EQ(TraceLines().size(), 5u);
+}
+
+TEST_F(ShellTest, SpaceCutsThePauseShort) {
+  const std::uint64_t t0 = loop.Now();
+  velmora::Matsu(0);
+  EXPECT_EQ(loop.Now() - t0, 1u);
+  backend.SetSpaceHeld(true);
+  velmora::Matsu(2000);
+  EXPECT_EQ(loop.Now() - t0, 1u);
+}
+
+}  // namespace
