@@ -5,6 +5,7 @@
 #include "platform/image_io.h"
 #include "shell/edition.h"
 #include "shell/machine.h"
+#include "shell/main_map.h"
 #include "shell/module1.h"
 #include "shell/pictures.h"
 #include "scenes/scene.h"
@@ -56,6 +57,11 @@ void Title() {
     Matsu(1800);
     F.RogoZumi = true;
   }
+  MainGamen();
+  MasuTensou(2, 1, 0, 0, 48, 36);
+  // The city figures and every lord's flags join in with the map's panels.
+  ShowScene();
+  MasuTensou(1, 0, 0, 0, 48, 36);
   ChangeBgm(2);
 }
 

@@ -1,4 +1,5 @@
 // The general records behind the faces: status and abilities from the scenario file.
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -40,7 +41,10 @@ std::array<GeneralRecord, 204> LoadGeneralRecords(const std::string& scenarioFil
   }
   if (scenarioFile.empty()) return records;
   std::ifstream in(scenarioFile);
-  if (!in) return records;
+  if (!in) {
+    std::fprintf(stderr, "velmora-assetgen: no scenario file %s; faces follow the lords' blocks\n", scenarioFile.c_str());
+    return records;
+  }
   std::vector<int> values;
   std::string token;
   std::stringstream all;
@@ -51,7 +55,11 @@ std::array<GeneralRecord, 204> LoadGeneralRecords(const std::string& scenarioFil
   std::istringstream numbers(text);
   int v;
   while (numbers >> v) values.push_back(v);
-  if (values.size() < 203u * 18u) return records;  // a short file: keep the derived looks
+  if (values.size() < 203u * 18u) {
+    std::fprintf(stderr, "velmora-assetgen: %s holds %zu values, not 203 x 18; faces follow the lords' blocks\n",
+                 scenarioFile.c_str(), values.size());
+    return records;
+  }
   for (int g = 1; g <= 203; ++g) {
     const int* f = &values[std::size_t(g - 1) * 18];
     GeneralRecord& r = records[std::size_t(g)];

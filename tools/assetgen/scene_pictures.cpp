@@ -49,7 +49,13 @@ Surface Alliance() {
   FillRect(s, 0, 4, 123, 4, kLacquerBlack);
   FillRect(s, 44, 14, 35, 26, kParchment);
   plat::DrawBox(s, 44, 14, 78, 39, kGoldDark);
-  for (int line = 0; line < 4; ++line) FillRect(s, 70 - 7 * line, 18, 2, 17, kInk);  // the treaty
+  // The treaty: columns of brushed characters, and the two seals at its foot.
+  Rng strokes(0x7EA7);
+  for (int column = 0; column < 4; ++column)
+    for (int y = 18; y < 33; y += 3)
+      FillRect(s, 70 - 7 * column + strokes.Below(2), y, 1 + strokes.Below(3), 1 + strokes.Below(2), kInk);
+  FillRect(s, 48, 33, 4, 4, kLacquerRed);
+  FillRect(s, 54, 33, 4, 4, kLacquerRed);
   // A low table with two cups, and the two envoys bowing toward it.
   FillRect(s, 44, 62, 36, 4, plat::Rgb(60, 34, 24));
   FillRect(s, 48, 66, 3, 10, plat::Rgb(60, 34, 24));

@@ -44,8 +44,7 @@ Surface Title() {
       const double streak = PeriodicNoise(x / 30.0, y / 1.5, 256, 602);
       s.Set(x, y, Mix(s.at(x, y), plat::Rgb(150, 132, 104), 0.22 * fade * (0.6 + 0.4 * streak)));
     }
-  DrawLettering(s, 106, 41, "Velmora", {Brush::Mincho, 54, 1, false, 0, 0.18}, Mix(kInk, kParchment, 0.35));
-  DrawLettering(s, 104, 40, "Velmora", {Brush::Mincho, 54, 1, false, 0, 0.18}, kInk);
+  DrawLettering(s, 106, 38, "Velmora", {Brush::Mincho, 50, 1, false, 0, 0.12}, kInk);
   DrawLettering(s, 104, 72, "群 雄 割 拠", {Brush::Mincho, 13, 0, false, 0}, kLacquerRed);
   Seal(s, 226, 60, 14, "覇", 20);
   plat::DrawBox(s, 0, 0, 247, 86, kGoldDark);
