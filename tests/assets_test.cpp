@@ -132,6 +132,7 @@ TEST(GeneratedPictures, EverySilhouetteIsWhiteExactlyWhereItsPictureIsNotWhite) 
     EXPECT_EQ(mismatches, 0) << m.pictureSheet << " (" << m.px << "," << m.py << ") against " << m.silhouetteSheet
                              << " (" << m.sx << "," << m.sy << ")";
     EXPECT_GT(figure, m.w * m.h / 20) << m.pictureSheet << " (" << m.px << "," << m.py << ") is nearly empty";
+    EXPECT_LT(figure, m.w * m.h * 19 / 20) << m.pictureSheet << " (" << m.px << "," << m.py << ") has no background";
   }
 }
 
@@ -217,11 +218,12 @@ TEST(GeneratedPictures, EachLordHasHisOwnFlagAndMarkerColours) {
 }
 
 TEST(GeneratedMusic, EveryTrackParsesAndLastsAsPlanned) {
-  // Tracks 1..4 loop and must not repeat too soon; the staff roll lasts about 2 min 20 s.
+  // Tracks 1..4 loop and must not repeat too soon (the campaign, heard for hours, longest of
+  // all); the staff roll lasts about 2 min 20 s.
   const struct {
     int track;
     double minSeconds, maxSeconds;
-  } plans[] = {{1, 90, 180}, {2, 90, 180}, {3, 90, 180}, {4, 90, 180}, {5, 132, 148}};
+  } plans[] = {{1, 150, 240}, {2, 90, 180}, {3, 90, 180}, {4, 90, 180}, {5, 132, 148}};
   for (const auto& p : plans) {
     double ms = 0;
     std::string error;

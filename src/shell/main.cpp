@@ -105,7 +105,11 @@ int main(int argc, char** argv) {
   M().loop = &loop;
   loop.SetExitAction([&] { trace.Flush(); });
 
-  Form_Load();
+  if (!Form_Load(error)) {
+    trace.Flush();
+    M().loop = nullptr;
+    return Fail(1, "cannot start a new game: " + error);
+  }
 
   int status = 0;
   if (headless) {

@@ -3,25 +3,31 @@
 #include <algorithm>
 
 #include "platform/image_io.h"
+#include "shell/conventions.h"
 #include "shell/edition.h"
 #include "shell/machine.h"
 #include "shell/main_map.h"
 #include "shell/module1.h"
 #include "shell/pictures.h"
 #include "scenes/scene.h"
+#include "state/derived.h"
 #include "state/form1.h"
 #include "state/new_game.h"
 
 namespace velmora {
 
-void Form_Load() {
+bool Form_Load(std::string& error) {
   for (plat::Surface& d : F.Display) d.Resize(768, 576);
   F.ChipT.Resize(400, 224);
   LoadSheets();
 
-  ShokiHensuu();
+  // Without its scenario the game cannot run: stop before the title rather than play on it.
+  if (!SetUpNewGame(error)) return false;
+
+  RecountAfterNewGame();
 
   SetInterval(ShoriTimer, 1);
+  return true;
 }
 
 void Form_Unload() {
@@ -121,6 +127,12 @@ void ShoriKaishi() {
     return;
   }
   // A request the table does not know changes nothing.
+}
+
+int KetteiNextInterval() {
+  const int a = Rng().Between1And(10);
+  F.Ransuu = 50 * a + 250;
+  return F.Ransuu;
 }
 
 void RogoHyouji() {

@@ -3,7 +3,6 @@
 
 #include "shell/machine.h"
 #include "shell/module1.h"
-#include "shell/conventions.h"
 #include "state/form1.h"
 
 namespace velmora {
@@ -81,11 +80,6 @@ void WaitTimeSettei() {
   F.SentouMsgSpeed = std::clamp<i16>(F.SentouMsgSpeed, 0, 9);
   F.NaiseiWait = i16(800 + 200 * F.NaiseiMsgSpeed);
   F.SentouWait = kSentouWait[std::size_t(F.SentouMsgSpeed)];
-}
-
-int KetteiNextInterval() {
-  const int a = Rng().Between1And(10);
-  return 50 * a + 250;
 }
 
 }  // namespace velmora

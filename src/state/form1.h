@@ -75,6 +75,7 @@ struct Form1 {
   bool YureZumi = false;    // the last battle message shook the screen
   bool SengoIkkaiFlg = false;  // the war result's map is shown by one scene (496), not two
   i16 SenKeitai = 0;    // kind of war: 1 siege then field, 2 field battle, 3 siege only
+  i32 Ransuu = 0;  // the shared random scratch value: the last interval drawn for a clock
   bool SakasaFlg = false;  // general 89's proposal is marked: every face shows him upside down
 
   // ---- Values one procedure hands to the next ----

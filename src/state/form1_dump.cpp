@@ -78,7 +78,7 @@ void DumpForm1(plat::JsonWriter& out, const Form1& f) {
   DUMP(MyKun); DUMP(ShinarioNo); DUMP(Gyakuzoku); DUMP(GekibunNen);
   DUMP(NaiseiMsgSpeed); DUMP(SentouMsgSpeed); DUMP(NaiseiWait); DUMP(SentouWait);
   DUMP(HoryoShoguuMi); DUMP(GameMode); DUMP(WindowState); DUMP(SelCom); DUMP(SelToshi);
-  DUMP(SelTo); DUMP(SelKun); DUMP(SelBu); DUMP(Kahi);
+  DUMP(SelTo); DUMP(SelKun); DUMP(SelBu); DUMP(Kahi); DUMP(Ransuu);
 
   // The title, the windows and the music
   DUMP(RogoZumi); DUMP(FullScreen); DUMP(BgmOK); DUMP(TitleLoad); DUMP(SaveSlot);

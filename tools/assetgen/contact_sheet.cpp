@@ -7,6 +7,7 @@
 
 #include "platform/image_io.h"
 #include "platform/text.h"
+#include "previews.h"
 
 namespace assetgen {
 namespace {
@@ -49,6 +50,9 @@ plat::Surface ContactSheet(const std::map<std::string, plat::Surface>& pictures)
     shelf = std::max(shelf, p->height());
   };
   for (const auto& [path, p] : sheets) put(std::filesystem::path(path).filename().string(), p);
+  const plat::Surface frames = FramePreview(pictures), map = MapPreview(pictures);
+  if (!frames.empty()) put("frames as the game lays them", &frames);
+  if (!map.empty()) put("map with markers and flags through their masks", &map);
   x = kWidth;  // faces start on a fresh shelf
   for (const auto& [path, p] : faces) put(std::to_string(FaceNumber(path)), p);
   const int height = y + shelf + kLabel + kGap;

@@ -55,7 +55,7 @@ std::vector<std::uint8_t> Campaign() {
   const PhraseStyle style{0.25, 2, 9, 0.1};
   const std::map<char, std::vector<int>> roots = {
       {'A', {0, 3, 2, 0}}, {'B', {3, 4, 1, 0}}, {'C', {2, 1, 3, 0}}};
-  const auto sections = Compose(rng, "A A1 B B1 A2 C C1 A3", style, roots, 5);
+  const auto sections = Compose(rng, "A A1 B B1 A2 C C1 A3 B2 B3 C2 A4", style, roots, 5);
   const std::vector<ArpStep> flowing = {{0, 0, 2}, {2, 3, 2}, {4, 5, 2}, {6, 3, 2}};
   const std::vector<ArpStep> sparse = {{0, 0, 4}, {4, 5, 2}, {6, 3, 2}};
 

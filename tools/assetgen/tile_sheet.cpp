@@ -99,7 +99,7 @@ void Flags(Surface& s) {
         } else if (p == kInk) {
           out = plat::Rgb(92, 60, 34);  // the pole
         }
-        s.Set(fx + x, fy + y, NotWhite(out));
+        s.Set(fx + x, fy + y, p == kWhite ? kWhite : NotWhite(out));
       }
     }
   }

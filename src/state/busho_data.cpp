@@ -1,0 +1,91 @@
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "shell/machine.h"
+#include "state/number_file.h"
+#include "state/scenario_load.h"
+#include "state/table_reader.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::size_t kFieldsPerGeneral = 18;
+
+// One value of a general's record: its name, the values the game's rules can take from it (an
+// index stays inside the table it indexes), and where it goes.
+struct BushoField {
+  const char* name;
+  ValueRange range;
+  void (*store)(BushoData& d, int g, std::int64_t v);
+};
+
+#define FIELD(NAME, LO, HI, TYPE) \
+  {#NAME, {LO, HI}, [](BushoData& d, int g, std::int64_t v) { d.NAME[g] = TYPE(v); }}
+
+constexpr ValueRange kI16 = WidthOf<i16>();
+constexpr ValueRange kU8 = WidthOf<u8>();
+
+// In the order of the file. Ratings are grades 0..6 (－, E..S); a home city indexes the cities;
+// a father is a general; speech styles run to 10; tactic types index the columns 1..6 of the
+// battle tables; a favourite terrain indexes the terrain pool 0..5; skills are 0..6.
+const BushoField kFields[kFieldsPerGeneral] = {
+    FIELD(BuMibun, 1, 6, i32),         FIELD(BuGunshi, 0, 6, i16),
+    FIELD(BuShogun, 0, 6, i16),        FIELD(BuSeisai, 0, 6, i16),
+    FIELD(BuBuyuu, 0, 6, i16),         FIELD(BuJintoku, 0, 6, i16),
+    FIELD(BuShusshin, 1, kToshiLast, u8), FIELD(BuChichi, 0, kBushoLast, u8),
+    FIELD(BuFumanGen, kI16.lo, kI16.hi, i16), FIELD(BuKuchou, 0, 10, u8),
+    FIELD(BuSekkyoku, kU8.lo, kU8.hi, u8),    FIELD(BuYobi, kU8.lo, kU8.hi, u8),
+    FIELD(BuSenpou, 1, 6, u8),         FIELD(BuHeishu, 0, 5, u8),
+    FIELD(BuTokugi, 0, 6, u8),         FIELD(BuToujou, kI16.lo, kI16.hi, i16),
+    FIELD(BuTousou, kU8.lo, kU8.hi, u8), FIELD(BuKousaku, kU8.lo, kU8.hi, u8),
+};
+
+#undef FIELD
+
+}  // namespace
+
+std::string BushoDataFile(i32 shinarioNo) {
+  if (shinarioNo > 10) return "dat2\\BS" + std::to_string(shinarioNo / 10) + ".dat";
+  return "dat2\\BS1.dat";
+}
+
+bool BushoDataYomikomi(const std::string& relative, BushoData& data, std::string& error) {
+  const std::string path = GamePath(relative);
+  std::vector<std::int64_t> values;
+  if (!ReadNumberFile(path, kBushoLast * kFieldsPerGeneral, values, error)) return false;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const int g = int(i / kFieldsPerGeneral) + 1;
+    const BushoField& field = kFields[i % kFieldsPerGeneral];
+    if (values[i] < field.range.lo || values[i] > field.range.hi) {
+      error = path + ": " + OutsideRange(i + 1, values[i], field.range) + " (general " +
+              std::to_string(g) + ", " + field.name + ")";
+      return false;
+    }
+    field.store(data, g, values[i]);
+  }
+  return true;
+}
+
+void SetBushoData(const BushoData& d) {
+  F.BuMibun = d.BuMibun;
+  F.BuGunshi = d.BuGunshi;
+  F.BuShogun = d.BuShogun;
+  F.BuSeisai = d.BuSeisai;
+  F.BuBuyuu = d.BuBuyuu;
+  F.BuJintoku = d.BuJintoku;
+  F.BuShusshin = d.BuShusshin;
+  F.BuChichi = d.BuChichi;
+  F.BuFumanGen = d.BuFumanGen;
+  F.BuKuchou = d.BuKuchou;
+  F.BuSekkyoku = d.BuSekkyoku;
+  F.BuYobi = d.BuYobi;
+  F.BuSenpou = d.BuSenpou;
+  F.BuHeishu = d.BuHeishu;
+  F.BuTokugi = d.BuTokugi;
+  F.BuToujou = d.BuToujou;
+  F.BuTousou = d.BuTousou;
+  F.BuKousaku = d.BuKousaku;
+}
+
+}  // namespace velmora

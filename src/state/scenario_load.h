@@ -1,0 +1,62 @@
+// Reading the scenario: the number files of dat/ and dat2/, the terrain of the battlefields and
+// the name texts. Every reader checks what it reads before it changes the game, and on any fault
+// returns false with a message that names the file and what is wrong with it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "state/form1.h"
+
+namespace velmora {
+
+// The 18 scenario values of every general, as the general data file gives them. A load reads the
+// file into a copy of its own first, so that a damaged file leaves the running game untouched.
+struct BushoData {
+  ArrayTo<i32, kBushoLast> BuMibun{};
+  ArrayTo<i16, kBushoLast> BuGunshi{}, BuShogun{}, BuSeisai{}, BuBuyuu{}, BuJintoku{};
+  ArrayTo<u8, kBushoLast> BuShusshin{}, BuChichi{};
+  ArrayTo<i16, kBushoLast> BuFumanGen{};
+  ArrayTo<u8, kBushoLast> BuKuchou{}, BuSekkyoku{}, BuYobi{}, BuSenpou{}, BuHeishu{}, BuTokugi{};
+  ArrayTo<i16, kBushoLast> BuToujou{};
+  ArrayTo<u8, kBushoLast> BuTousou{}, BuKousaku{};
+};
+
+// The general data file of a scenario code, as the game names it: "dat2\BS1.dat" for 10 (and any
+// code up to 10), "dat2\BS" + code \ 10 + ".dat" above.
+std::string BushoDataFile(i32 shinarioNo);
+
+// Reads 203 x 18 values from the general data file `relative` ("dat2\BS1.dat") into `data`.
+// A missing or short file, a token that is no number, or a value outside its field's width or
+// range fails; `data` is then unspecified and the game is unchanged.
+bool BushoDataYomikomi(const std::string& relative, BushoData& data, std::string& error);
+// Puts the values read into the generals' scenario fields of F.
+void SetBushoData(const BushoData& data);
+
+// The whole scenario of a new game, in the game's order: the generals ("BS1.dat"), ZI, SG, NS,
+// YS2, YS1, ST, the terrain of every city, SK, KR, the message speeds, the readings and the names.
+bool LoadShokiData(std::string& error);
+
+// (terrain kind 0..5, city 0..21): the tiles of each kind in a city's battlefield pool that are
+// not in use; a war takes tiles out and gives them back.
+extern ArrayTo2<i32, 5, kToshiLast> ChikeiSuu;
+
+// Fills the terrain pool of city To1 afresh from the table built into the game.
+void ChikeiYomikomi(int To1);
+
+// TEXT resource `number` (101..103, "dat\text101.txt"): UTF-16 with a byte-order mark, one entry
+// a line, CR LF between lines, the first line holding the mark alone. Gives `count` + 1 entries
+// in UTF-8: entry 0 empty, entry k the k-th line; lines past `count` are ignored and missing ones
+// left empty. Fails, naming the file, when it is missing or not UTF-16 with the mark.
+bool ReadTextResource(int number, std::size_t count, std::vector<std::string>& entries,
+                      std::string& error);
+
+// The city names: TEXT 103 for scenario 90, TEXT 102 for every other.
+bool ToshiMeiYomikomi(std::string& error);
+
+// "MS.dat": the two message speeds, 0..9, and the pauses they give. A missing or short file keeps
+// the speeds already held, so a preferences file cut short by a crash never stops the game.
+void MsgSpeedYomikomi();
+
+}  // namespace velmora
