@@ -398,7 +398,7 @@ TEST_F(Derived, ClearKunshuDataEmptiesEveryLordFieldButKunBuAndKunSeizon) {
       &Form1::KunKouSenHyouji, &Form1::KunShuManHyouji, &Form1::KunShuSenHyouji,
       &Form1::KunToshiHei};
   for (int k : {3, 4}) {
-    std::apply([k](auto... field) { ((F.*field)[k] = 7, ...); }, fields);
+    std::apply([k](auto... field) { (((F.*field)[k] = 7), ...); }, fields);
     for (int policy = 1; policy <= 4; ++policy) F.KunNaisei[policy][k] = 3;
     F.KunBusho[1][k] = 60;
     F.KunBusho[2][k] = 61;

@@ -60,7 +60,9 @@ TEST(TextRoutines, GradeLettersAndBack) {
   const char* letters[] = {"", "E", "D", "C", "B", "A", "S", ""};
   for (int n = 0; n <= 7; ++n) {
     EXPECT_EQ(velmora::HyoukaMoji(n), letters[n]) << n;
-    if (n >= 1 && n <= 6) EXPECT_EQ(velmora::HyoukaSuuji(letters[n]), n);
+    if (n >= 1 && n <= 6) {
+      EXPECT_EQ(velmora::HyoukaSuuji(letters[n]), n);
+    }
   }
   EXPECT_EQ(velmora::HyoukaMoji(-1), "");
   EXPECT_EQ(velmora::HyoukaSuuji("Z"), 0);
