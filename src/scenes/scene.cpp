@@ -4,18 +4,22 @@
 
 namespace velmora {
 
-// The scenes of each mode join in here as their screens are built.
-void ShowScene() {}
+void Enshutsu() {
+  switch (F.GameMode) {
+    case 1: TitleScene(); break;
+    default: break;  // the scenes of the other screens join in as they are built
+  }
+}
 
 void NextGamen() {
   if (F.SengoIkkaiFlg) {
     F.GameMode = 496;
-    ShowScene();
+    Enshutsu();
   } else {
     F.GameMode = 498;
-    ShowScene();
+    Enshutsu();
     F.GameMode = 499;
-    ShowScene();
+    Enshutsu();
   }
 }
 

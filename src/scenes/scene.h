@@ -3,8 +3,12 @@
 
 namespace velmora {
 
-void ShowScene();
+// Draws the scene of GameMode; a mode without a scene draws nothing.
+void Enshutsu();
 // After a war result: scene 496 once, or scenes 498 and 499.
 void NextGamen();
+
+// The scenes, by the screens they belong to.
+void TitleScene();
 
 }  // namespace velmora

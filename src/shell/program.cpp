@@ -66,7 +66,7 @@ void Title() {
   MainGamen();
   MasuTensou(2, 1, 0, 0, 48, 36);
   // The city figures and every lord's flags join in with the map's panels.
-  ShowScene();
+  Enshutsu();
   MasuTensou(1, 0, 0, 0, 48, 36);
   ChangeBgm(2);
 }
@@ -103,7 +103,7 @@ void AfterCallToArms() {
     F.KunMeisei[F.MyKun] = i16(std::max(0, F.KunMeisei[F.MyKun] - 20));
     F.KunGekibun[F.MyKun] = 0;
     F.GameMode = 76;
-    ShowScene();
+    Enshutsu();
   }
   // The next lord's turn (ReadyTakoku) joins here with the campaign.
 }

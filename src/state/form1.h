@@ -204,6 +204,19 @@ struct Form1 {
   ArrayTo3<u8, 10, 6, 19> JinkeiAlgo1{};
   ArrayTo3<u8, 10, 6, 2> JinkeiAlgo2{};
   ArrayTo2<u8, 8, 6> KougekiHyou{};
+
+  // ---- Battle (transient): the war now running, read by the speech windows and indicators ----
+  u8 KouKun = 0;        // attacking lord; 0 = no war in progress
+  u8 ShuKun = 0;        // defending lord
+  i16 NokoriNichi = 0;  // days the war may still last
+  ArrayTo2<i16, 9, kKunLast> ButaiBu{};  // (slot 1..9, lord): the army's generals, 0 = empty
+  i16 YasenPhase = 0;   // field-battle clock: 1, 11, 13 opening; 100..950 day; 1000..1100 night
+  i16 YasenStep = 0;    // step reached within the current slot
+  u8 KoudouKun = 0;     // the side acting in the current slot
+  u8 HanashiteKun = 0;  // side of the general speaking in the current message
+  ArrayTo<i16, kBushoLast> ButaiJoutai{};  // unit state: 1 normal, 2 confused, 3 over-advanced
+  ArrayTo<i16, kKunLast> Keiryaku{};       // (lord): plan chosen by the side's strategist
+  u8 SengoSerifuFlg = 0;  // the next battle message slides in slowly
 };
 
 // The game's state object.

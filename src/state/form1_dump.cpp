@@ -84,6 +84,11 @@ void DumpForm1(plat::JsonWriter& out, const Form1& f) {
   DUMP(RogoZumi); DUMP(FullScreen); DUMP(BgmOK); DUMP(TitleLoad); DUMP(SaveSlot);
   DUMP(AmiWakuFlg); DUMP(SlideHoukou); DUMP(YureZumi);
 
+  // Battle (transient)
+  DUMP(KouKun); DUMP(ShuKun); DUMP(NokoriNichi); DUMP(ButaiBu); DUMP(YasenPhase);
+  DUMP(YasenStep); DUMP(KoudouKun); DUMP(HanashiteKun); DUMP(ButaiJoutai); DUMP(Keiryaku);
+  DUMP(SengoSerifuFlg);
+
   // Fixed tables
   DUMP(MibunName); DUMP(MibunColor); DUMP(NouryokuColor); DUMP(SingenHi); DUMP(SingenName);
   DUMP(SeikakuMokuhyou); DUMP(SeikakuHei); DUMP(SeikakuSentou); DUMP(SeikakuNaisei);
