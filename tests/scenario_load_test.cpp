@@ -322,7 +322,9 @@ TEST_F(ScenarioLoad, GeneralsGetTheirNamesAndReadings) {
                {200, "劉琦", "りゅうき"},     {202, "張飛", nullptr}};
   for (const auto& c : cases) {
     EXPECT_EQ(F.BuName[c.g], c.name) << c.g;
-    if (c.yomi) EXPECT_EQ(F.BuYomi[c.g], c.yomi) << c.g;
+    if (c.yomi) {
+      EXPECT_EQ(F.BuYomi[c.g], c.yomi) << c.g;
+    }
   }
   EXPECT_EQ(F.BuYomi[202], F.BuYomi[18]);
 }

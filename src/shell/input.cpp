@@ -1,16 +1,50 @@
 #include "shell/input.h"
 
+#include "shell/click_routes.h"
+#include "shell/gold_key.h"
+#include "shell/hit_test.h"
+#include "shell/hover.h"
+#include "shell/module1.h"
 #include "shell/program.h"
+#include "state/form1.h"
 
 namespace velmora {
 
-void Display_MouseDown(const plat::InputEvent&) {}
-void Display_MouseMove(const plat::InputEvent&) {}
-void Display_MouseUp(const plat::InputEvent&) {}
+void Display_MouseDown(const plat::InputEvent&) {
+  F.SelToshi = 0;
+  F.SelCom = 0;
+}
+
+void Display_MouseMove(const plat::InputEvent& e) {
+  F.MaeSelToshi = F.SelToshi;
+  F.MaeSelCom = F.SelCom;
+  HoverFeedback(e.x, e.y);
+  F.MouseX = i16(e.x);
+  F.MouseY = i16(e.y);
+}
+
+void Display_MouseUp(const plat::InputEvent& e) {
+  GetFlg(e.x, e.y);
+  if (e.button != plat::MouseButton::Left) {
+    Cansel();
+    return;
+  }
+  RouteLeftClick();
+}
 
 void Form_KeyDown(const plat::InputEvent& e) {
-  // Escape ends the game at any moment.
-  if (e.key == plat::key::Escape) EndProgram();
+  switch (e.key) {
+    case plat::key::Escape:
+      // Escape ends the game at any moment, without asking.
+      if (F.BgmOK) {
+        BgmStop();
+        BgmClose();
+      }
+      EndProgram();
+      break;
+    case plat::key::G: GoldKey(e.shift, e.ctrl); break;
+    default: break;  // the space key is read by the pause itself
+  }
 }
 
 }  // namespace velmora

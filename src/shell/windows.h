@@ -25,6 +25,8 @@ void WindowSyoukyo();
 void WindowSyoukyoSingo();  // the 400 x 192 dialogs
 
 // ---- The speech window ----
+// Gives ChipT room for a speech window when a screen has left it smaller.
+void EnsureSpeechCanvas();
 // Composes a framed, lined speech picture on the cells (PX, PY)..(PXX, PYY) of ChipT.
 void MakeWindowChipT(int PX, int PY, int PXX, int PYY, int Naka);
 // Composes the current message's window in ChipT by GameMode.

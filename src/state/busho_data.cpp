@@ -30,15 +30,24 @@ constexpr ValueRange kU8 = WidthOf<u8>();
 // a father is a general; speech styles run to 10; tactic types index the columns 1..6 of the
 // battle tables; a favourite terrain indexes the terrain pool 0..5; skills are 0..6.
 const BushoField kFields[kFieldsPerGeneral] = {
-    FIELD(BuMibun, 1, 6, i32),         FIELD(BuGunshi, 0, 6, i16),
-    FIELD(BuShogun, 0, 6, i16),        FIELD(BuSeisai, 0, 6, i16),
-    FIELD(BuBuyuu, 0, 6, i16),         FIELD(BuJintoku, 0, 6, i16),
-    FIELD(BuShusshin, 1, kToshiLast, u8), FIELD(BuChichi, 0, kBushoLast, u8),
-    FIELD(BuFumanGen, kI16.lo, kI16.hi, i16), FIELD(BuKuchou, 0, 10, u8),
-    FIELD(BuSekkyoku, kU8.lo, kU8.hi, u8),    FIELD(BuYobi, kU8.lo, kU8.hi, u8),
-    FIELD(BuSenpou, 1, 6, u8),         FIELD(BuHeishu, 0, 5, u8),
-    FIELD(BuTokugi, 0, 6, u8),         FIELD(BuToujou, kI16.lo, kI16.hi, i16),
-    FIELD(BuTousou, kU8.lo, kU8.hi, u8), FIELD(BuKousaku, kU8.lo, kU8.hi, u8),
+    FIELD(BuMibun, 1, 6, i32),
+    FIELD(BuGunshi, 0, 6, i16),
+    FIELD(BuShogun, 0, 6, i16),
+    FIELD(BuSeisai, 0, 6, i16),
+    FIELD(BuBuyuu, 0, 6, i16),
+    FIELD(BuJintoku, 0, 6, i16),
+    FIELD(BuShusshin, 1, kToshiLast, u8),
+    FIELD(BuChichi, 0, kBushoLast, u8),
+    FIELD(BuFumanGen, kI16.lo, kI16.hi, i16),
+    FIELD(BuKuchou, 0, 10, u8),
+    FIELD(BuSekkyoku, kU8.lo, kU8.hi, u8),
+    FIELD(BuYobi, kU8.lo, kU8.hi, u8),
+    FIELD(BuSenpou, 1, 6, u8),
+    FIELD(BuHeishu, 0, 5, u8),
+    FIELD(BuTokugi, 0, 6, u8),
+    FIELD(BuToujou, kI16.lo, kI16.hi, i16),
+    FIELD(BuTousou, kU8.lo, kU8.hi, u8),
+    FIELD(BuKousaku, kU8.lo, kU8.hi, u8),
 };
 
 #undef FIELD

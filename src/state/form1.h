@@ -217,6 +217,12 @@ struct Form1 {
   ArrayTo<i16, kBushoLast> ButaiJoutai{};  // unit state: 1 normal, 2 confused, 3 over-advanced
   ArrayTo<i16, kKunLast> Keiryaku{};       // (lord): plan chosen by the side's strategist
   u8 SengoSerifuFlg = 0;  // the next battle message slides in slowly
+
+  // ---- Input (transient): the list or candidates a window shows, read by the mouse's hover ----
+  i16 ListSuu = 0;               // entries of the list in the city-information window
+  i16 ListTop = 0;               // list position before the first row shown on the page
+  i16 GaitouSuu = 0;             // candidates of the sortie or city-lord window
+  ArrayTo<i16, 100> GaitouBu{};  // candidate generals, positions 1..GaitouSuu
 };
 
 // The game's state object.

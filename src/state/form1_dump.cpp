@@ -89,6 +89,9 @@ void DumpForm1(plat::JsonWriter& out, const Form1& f) {
   DUMP(YasenStep); DUMP(KoudouKun); DUMP(HanashiteKun); DUMP(ButaiJoutai); DUMP(Keiryaku);
   DUMP(SengoSerifuFlg);
 
+  // Input (transient)
+  DUMP(ListSuu); DUMP(ListTop); DUMP(GaitouSuu); DUMP(GaitouBu);
+
   // Fixed tables
   DUMP(MibunName); DUMP(MibunColor); DUMP(NouryokuColor); DUMP(SingenHi); DUMP(SingenName);
   DUMP(SeikakuMokuhyou); DUMP(SeikakuHei); DUMP(SeikakuSentou); DUMP(SeikakuNaisei);

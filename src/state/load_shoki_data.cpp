@@ -42,7 +42,9 @@ template <typename Table>
 bool LoadJinkeiTable(const char* relative, int situations, ValueRange range, Table& table,
                      std::string& error) {
   return LoadTable(relative, std::size_t(situations * 6 * 10), range, error,
-                   [&](int i, std::int64_t v) { table[i % 10 + 1][i / 10 % 6 + 1][i / 60 + 1] = u8(v); });
+                   [&](int i, std::int64_t v) {
+                     table[i % 10 + 1][i / 10 % 6 + 1][i / 60 + 1] = u8(v);
+                   });
 }
 
 }  // namespace

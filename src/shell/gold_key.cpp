@@ -1,0 +1,39 @@
+#include "shell/gold_key.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "shell/module1.h"
+#include "shell/text_routines.h"
+#include "state/form1.h"
+
+namespace velmora {
+namespace {
+
+bool GoldKeyWorksHere() {
+  switch (F.WindowState) {
+    case 1000: case 3000: case 5000: case 7000: case 8000: case 11000: return true;
+    // The city details: only for one of his own cities.
+    case 9000: return F.SelKun == F.MyKun;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void GoldKey(bool Shift, bool Ctrl) {
+  if (!GoldKeyWorksHere()) return;
+  const std::int64_t gift = Ctrl ? 10000 : Shift ? 1000 : 100;
+  i32& gold = F.KunKane[F.MyKun];
+  // Held down, the key would carry the treasury past the largest sum it can hold: it stops there.
+  gold = i32(std::min<std::int64_t>(std::int64_t(gold) + gift,
+                                    std::numeric_limits<i32>::max()));
+  GazouTensou(F.Display[1], 592, 288, 96, 32, F.Display[2], 592, 288);
+  SuujiMigiyose(F.Display[1], 623, 295, 11, true, plat::Rgb(0, 0, 0), gold);
+  SuujiMigiyose(F.Display[1], 624, 296, 11, true, plat::Rgb(255, 255, 255), gold);
+  GazouTensou(F.Display[0], 592, 288, 96, 32, F.Display[1], 592, 288);
+  KoukaOn(38);
+}
+
+}  // namespace velmora

@@ -1,0 +1,9 @@
+// The title menu's answers to a click.
+#pragma once
+
+namespace velmora {
+
+// The three save slots and the new-game line (buttons 130..133): the line becomes the choice.
+void TitleMenuSlot();
+
+}  // namespace velmora
