@@ -162,11 +162,11 @@ TEST_F(NewGame, ARestartGivesTheSameOpeningWithANewRandomSequence) {
   F.HoryoShoguuMi = 0;
   F.ToshiJouhouFlg[5] = 0;
   F.ComX1[130] = 1;
-  ChikeiSuu[3][16] = 4;
+  F.ChikeiSuu[3][16] = 4;
 
   Start();
   EXPECT_EQ(Dump(), opening);
-  EXPECT_EQ(ChikeiSuu[3][16], 10);
+  EXPECT_EQ(F.ChikeiSuu[3][16], 10);
   EXPECT_NE(Rng().Rnd(), firstDraw);
 }
 

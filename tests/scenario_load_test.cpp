@@ -42,26 +42,26 @@ TEST_F(ScenarioLoad, TerrainDigitsFillThePoolWithNineAsTen) {
       {20, {0, 2, 8, 0, 0, 0}},   // 28000
   };
   for (const auto& c : cases) {
-    ChikeiSuu[0][c.city] = 7;  // a stale value must not survive
+    F.ChikeiSuu[0][c.city] = 7;  // a stale value must not survive
     ChikeiYomikomi(c.city);
-    for (int k = 0; k <= 5; ++k) EXPECT_EQ(ChikeiSuu[k][c.city], c.pool[k]) << c.city << " " << k;
+    for (int k = 0; k <= 5; ++k) EXPECT_EQ(F.ChikeiSuu[k][c.city], c.pool[k]) << c.city << " " << k;
   }
   // Ten tiles in every city: the battle draws tiles of kinds 1..4 from it until it finds one.
   for (int city = 1; city <= kToshiLast; ++city) {
     ChikeiYomikomi(city);
     int tiles = 0;
-    for (int k = 1; k <= 5; ++k) tiles += ChikeiSuu[k][city];
+    for (int k = 1; k <= 5; ++k) tiles += F.ChikeiSuu[k][city];
     EXPECT_EQ(tiles, 10) << "city " << city;
   }
 }
 
 TEST_F(ScenarioLoad, AWarReturnsTheCityToItsOpeningTerrain) {
   ChikeiYomikomi(16);
-  ChikeiSuu[3][16] -= 2;
-  ChikeiSuu[1][16] += 1;
+  F.ChikeiSuu[3][16] -= 2;
+  F.ChikeiSuu[1][16] += 1;
   ChikeiYomikomi(16);
-  EXPECT_EQ(ChikeiSuu[3][16], 10);
-  EXPECT_EQ(ChikeiSuu[1][16], 0);
+  EXPECT_EQ(F.ChikeiSuu[3][16], 10);
+  EXPECT_EQ(F.ChikeiSuu[1][16], 0);
 }
 
 // ---- Layout of the number files ----

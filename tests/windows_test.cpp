@@ -574,3 +574,66 @@ TEST_F(WindowsTest, ConfusedAndOverAdvancedLeadersGetTheirMarks) {
 }
 
 }  // namespace
+
+// ---- The sortie window ----
+
+namespace {
+
+struct SortieRedraw : WindowsTest {
+  void SetUp() override {
+    WindowsTest::SetUp();
+    F.JunbiKun = 4;
+    for (int b = 67; b <= 75; ++b) {
+      F.ComX1[std::size_t(b)] = std::int16_t(300 + 8 * (b - 67));
+      F.ComY1[std::size_t(b)] = std::int16_t(20 + 30 * (b - 67));
+      F.ComX2[std::size_t(b)] = std::int16_t(F.ComX1[std::size_t(b)] + 80);
+      F.ComY2[std::size_t(b)] = std::int16_t(F.ComY1[std::size_t(b)] + 24);
+    }
+    F.Display[1].Fill(Rgb(1, 1, 1));
+    F.Display[2].Fill(Rgb(2, 2, 2));
+  }
+  int Inked(int x0, int y0, int w, int h) {
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) n += F.Display[1].at(x, y) != Rgb(1, 1, 1);
+    return n;
+  }
+};
+
+TEST_F(SortieRedraw, TheFaceAreaShowsTheTopCandidateOrTheBackground) {
+  F.ListTop = 5;
+  F.GaitouBu[6] = 0;
+  velmora::ResetSWindow(1, 0, 0, 0);
+  EXPECT_TRUE(AllOf(F.Display[1], 144, 144, 96, 112, Rgb(2, 2, 2)));
+  EXPECT_EQ(F.Display[1].at(143, 144), Rgb(1, 1, 1));
+  EXPECT_EQ(F.Display[1].at(240, 200), Rgb(1, 1, 1));
+
+  F.GaitouBu[6] = 17;
+  velmora::ResetSWindow(1, 0, 0, 0);
+  EXPECT_EQ(F.Display[1].at(16 * 9 - 5, 200), Rgb(42, 32, 26)) << "the face's graded frame";
+}
+
+TEST_F(SortieRedraw, SlotButtonsShowTheirGeneralsAndTheChosenOneIsMarked) {
+  F.BuName[30] = "関羽";
+  F.ButaiBu[2][4] = 30;  // button 69
+  F.SentakuWaku = 71;
+  velmora::ResetSWindow(0, 0, 0, 1);
+  const int x1 = F.ComX1[69], y1 = F.ComY1[69];
+  EXPECT_GT(Inked(x1, y1, 40, 24), 20) << "the name ends at x1 + 38";
+  EXPECT_EQ(Inked(F.ComX1[70], F.ComY1[70], 80, 24), 0) << "an empty slot shows nothing";
+  EXPECT_TRUE(AllOf(F.Display[2], 0, 0, 768, 576, Rgb(2, 2, 2))) << "nothing goes to the background";
+  const int cx = F.ComX1[71], cy = F.ComY1[71];
+  EXPECT_EQ(F.Display[1].at(cx + 2, cy + 10), kWhite);
+  EXPECT_EQ(F.Display[1].at(cx + 3, cy + 10), Rgb(0, 0, 0));
+  EXPECT_EQ(F.Display[1].at(cx + 5, cy + 10), Rgb(80, 80, 80));
+  EXPECT_EQ(F.Display[1].at(cx + 6, cy + 10), Rgb(60, 60, 60));
+  EXPECT_EQ(F.Display[1].at(F.ComX2[71] - 2, cy + 10), kWhite);
+
+  F.Display[1].Fill(Rgb(1, 1, 1));
+  F.SentakuWaku = 0;
+  F.ButaiBu[2][4] = 0;
+  velmora::ResetSWindow(0, 0, 0, 1);
+  EXPECT_EQ(Inked(0, 0, 768, 576), 0) << "no slot chosen, no mark";
+}
+
+}  // namespace

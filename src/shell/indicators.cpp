@@ -36,7 +36,7 @@ void DmonthHyouji() {
   plat::Surface& screen = F.Display[0];
   const plat::Pixel ink = Rgb(255, 240, 191);
   for (int i = 1; i <= kKunLast; ++i) {
-    if (F.Doumei[i][L] != 1) continue;
+    if (F.Doumei[i][L] != 1 || F.KunHonkyo[i] == 0) continue;
     const int x = F.ToshiX[F.KunHonkyo[i]], y = F.ToshiY[F.KunHonkyo[i]];
     plat::DrawBox(screen, x - 4, y - 31, x + 52, y - 15, Rgb(255, 255, 255));
     plat::FillBox(screen, x - 3, y - 30, x + 51, y - 16, Rgb(128, 0, 0));

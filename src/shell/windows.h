@@ -46,4 +46,9 @@ void TimeByouga();
 // Confused and over-advanced marks beside the leading units of both armies.
 void JoutaiByouga();
 
+// ---- The sortie window ----
+// Redraws the parts whose argument is 1: the top candidate's face, the candidate rows, troops
+// and arrows, the names in the slot buttons with the chosen one marked.
+void ResetSWindow(int Kao, int GaiBu, int HeiYumi, int BuYaku);
+
 }  // namespace velmora

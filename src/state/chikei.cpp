@@ -1,9 +1,6 @@
 #include "state/scenario_load.h"
 
 namespace velmora {
-
-ArrayTo2<i32, 5, kToshiLast> ChikeiSuu{};
-
 namespace {
 
 // Per city, the tenths of its battlefield of each terrain kind 1..5 (野 山 川 森 燃), left to
@@ -17,10 +14,10 @@ constexpr const char* kChikei[kToshiLast + 1] = {
 
 void ChikeiYomikomi(int To1) {
   if (To1 < 1 || To1 > kToshiLast) return;
-  ChikeiSuu[0][To1] = 0;
+  F.ChikeiSuu[0][To1] = 0;
   for (int k = 1; k <= 5; ++k) {
     const int digit = kChikei[To1][k - 1] - '0';
-    ChikeiSuu[k][To1] = digit == 9 ? 10 : digit;
+    F.ChikeiSuu[k][To1] = digit == 9 ? 10 : digit;
   }
 }
 

@@ -124,6 +124,8 @@ struct Form1 {
   ArrayTo2<u8, kZaiyaBound, kToshiLast> Zaiya{};  // (position, city): free generals
   ArrayTo<u8, kToshiLast> ToshiJouhekiHyouji{}, ToshiJouhekiMaxHyouji{};
   ArrayTo<i16, kToshiLast> ToshiSentakuFuka{};
+  // (terrain 0..5, city): the city's battlefield pool, the tiles of each terrain not in use
+  ArrayTo2<i32, 5, kToshiLast> ChikeiSuu{};
 
   // ---- Lords (Kunshu), 0..15 ----
   ArrayTo<i16, kKunLast> KunSeizon{};  // 1 while in the game
@@ -191,6 +193,9 @@ struct Form1 {
   u8 GekibunNen = 0;
   i16 HoryoShoguuMi = 0;  // -1 until the player first decides a prisoner's fate
 
+  // The six main commands: 1 available, 0 not; 10 in every entry closes the whole panel
+  ArrayTo<u8, 6> ComOK{};
+
   // ---- Fixed tables, filled at every new game and never saved ----
   ArrayTo<std::string, 6> MibunName{};
   ArrayTo<i32, 6> MibunColor{};
@@ -217,6 +222,8 @@ struct Form1 {
   ArrayTo<i16, kBushoLast> ButaiJoutai{};  // unit state: 1 normal, 2 confused, 3 over-advanced
   ArrayTo<i16, kKunLast> Keiryaku{};       // (lord): plan chosen by the side's strategist
   u8 SengoSerifuFlg = 0;  // the next battle message slides in slowly
+  i16 JunbiKun = 0;       // the side whose army is being prepared
+  u8 SentakuWaku = 0;     // slot button chosen in the sortie window (68..75), 0 = none
 
   // ---- Input (transient): the list or candidates a window shows, read by the mouse's hover ----
   i16 ListSuu = 0;               // entries of the list in the city-information window

@@ -51,7 +51,7 @@ void DumpForm1(plat::JsonWriter& out, const Form1& f) {
   DUMP(ToshiJouheki); DUMP(ToshiJouhekiMax); DUMP(ToshiJouhekiGen);
   DUMP(ToshiKibo); DUMP(ToshiKiboMax); DUMP(ToshiJouhouFlg);
   DUMP(ZaiyaSuu); DUMP(Zaiya);
-  DUMP(ToshiJouhekiHyouji); DUMP(ToshiJouhekiMaxHyouji); DUMP(ToshiSentakuFuka);
+  DUMP(ToshiJouhekiHyouji); DUMP(ToshiJouhekiMaxHyouji); DUMP(ToshiSentakuFuka); DUMP(ChikeiSuu);
 
   // Lords
   DUMP(KunSeizon); DUMP(KunBu); DUMP(KunHonkyo); DUMP(KunMeisei); DUMP(KunKane);
@@ -87,10 +87,12 @@ void DumpForm1(plat::JsonWriter& out, const Form1& f) {
   // Battle (transient)
   DUMP(KouKun); DUMP(ShuKun); DUMP(NokoriNichi); DUMP(ButaiBu); DUMP(YasenPhase);
   DUMP(YasenStep); DUMP(KoudouKun); DUMP(HanashiteKun); DUMP(ButaiJoutai); DUMP(Keiryaku);
-  DUMP(SengoSerifuFlg);
+  DUMP(SengoSerifuFlg); DUMP(JunbiKun); DUMP(SentakuWaku);
 
   // Input (transient)
   DUMP(ListSuu); DUMP(ListTop); DUMP(GaitouSuu); DUMP(GaitouBu);
+
+  DUMP(ComOK);
 
   // Fixed tables
   DUMP(MibunName); DUMP(MibunColor); DUMP(NouryokuColor); DUMP(SingenHi); DUMP(SingenName);

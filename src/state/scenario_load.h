@@ -38,10 +38,6 @@ void SetBushoData(const BushoData& data);
 // YS2, YS1, ST, the terrain of every city, SK, KR, the message speeds, the readings and the names.
 bool LoadShokiData(std::string& error);
 
-// (terrain kind 0..5, city 0..21): the tiles of each kind in a city's battlefield pool that are
-// not in use; a war takes tiles out and gives them back.
-extern ArrayTo2<i32, 5, kToshiLast> ChikeiSuu;
-
 // Fills the terrain pool of city To1 afresh from the table built into the game.
 void ChikeiYomikomi(int To1);
 

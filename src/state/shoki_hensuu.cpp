@@ -33,6 +33,7 @@ void ShokiHensuu() {
     }
   }
   for (int c = 1; c <= kToshiLast; ++c) ResetKyori(c);
+  for (int c = 1; c <= 6; ++c) F.ComOK[c] = 1;
   for (int c = 1; c <= kToshiLast; ++c) F.ToshiJouhouFlg[c] = 1;
   F.HoryoShoguuMi = -1;
 

@@ -1,0 +1,65 @@
+// Redrawing parts of the sortie window after a choice in it, so the rest of the window stays.
+#include "shell/faces.h"
+#include "shell/module1.h"
+#include "shell/text_routines.h"
+#include "shell/windows.h"
+#include "state/form1.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kFirstSlotButton = 67, kLastSlotButton = 75;
+
+void CandidateFace() {
+  const int top = F.ListTop + 1;
+  const int bu = top >= 1 && top < int(F.GaitouBu.size()) ? F.GaitouBu[std::size_t(top)] : 0;
+  if (bu > 0 && bu <= kBushoLast) {
+    KaoByouga(9, 9, bu, 1, 0);
+  } else {
+    constexpr int kFaceX = 144, kFaceY = 144, kFaceW = 96, kFaceH = 112;
+    GazouTensou(F.Display[1], kFaceX, kFaceY, kFaceW, kFaceH, F.Display[2], kFaceX, kFaceY);
+  }
+}
+
+void SlotNames() {
+  plat::Surface& d = F.Display[1];
+  const int side = F.JunbiKun;
+  if (side < 0 || side > kKunLast) return;
+  for (int button = kFirstSlotButton; button <= kLastSlotButton; ++button) {
+    const int bu = F.ButaiBu[std::size_t(button - kFirstSlotButton)][std::size_t(side)];
+    if (bu < 0 || bu > kBushoLast) continue;
+    const int x1 = F.ComX1[std::size_t(button)], y1 = F.ComY1[std::size_t(button)];
+    const std::string& name = F.BuName[std::size_t(bu)];
+    MojiMigiyose(d, x1 + 37, y1 + 7, 11, true, plat::Rgb(0, 0, 0), name);
+    MojiMigiyose(d, x1 + 38, y1 + 8, 11, true, plat::Rgb(255, 255, 255), name);
+  }
+  const int chosen = F.SentakuWaku;
+  if (chosen == 0 || chosen > kLastSlotButton) return;
+  const int x1 = F.ComX1[std::size_t(chosen)], y1 = F.ComY1[std::size_t(chosen)];
+  const int x2 = F.ComX2[std::size_t(chosen)], y2 = F.ComY2[std::size_t(chosen)];
+  struct Inset {
+    int k;
+    plat::Pixel colour;
+  };
+  constexpr Inset kChosenFrame[] = {{2, plat::Rgb(255, 255, 255)},
+                                    {3, plat::Rgb(0, 0, 0)},
+                                    {5, plat::Rgb(80, 80, 80)},
+                                    {6, plat::Rgb(60, 60, 60)}};
+  for (const Inset& i : kChosenFrame)
+    plat::DrawBox(d, x1 + i.k, y1 + i.k, x2 - i.k, y2 - i.k, i.colour);
+}
+
+}  // namespace
+
+void ResetSWindow(int Kao, int GaiBu, int HeiYumi, int BuYaku) {
+  if (Kao == 1) CandidateFace();
+  if (GaiBu == 1) {
+    // The candidate rows (HyoujiGBusho) join in here.
+  }
+  if (HeiYumi == 1) {
+    // Troops and arrows (HeisiZougen, ReSHei, YumiyaZougen, HeiAndYumiya) join in here.
+  }
+  if (BuYaku == 1) SlotNames();
+}
+
+}  // namespace velmora
