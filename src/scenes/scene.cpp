@@ -7,6 +7,9 @@ namespace velmora {
 void Enshutsu() {
   switch (F.GameMode) {
     case 1: TitleScene(); break;
+    case 2: ChooseLordScene(); break;
+    case 3: ConfirmLordScene(); break;
+    case 4: StartScene(); break;
     default: break;  // the scenes of the other screens join in as they are built
   }
 }

@@ -10,5 +10,8 @@ void NextGamen();
 
 // The scenes, by the screens they belong to.
 void TitleScene();
+void ChooseLordScene();   // 2
+void ConfirmLordScene();  // 3
+void StartScene();        // 4
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 // The right button's cancel, by the screen now running. Rows join this table as the screens
 // they return to are built.
+#include "campaign/click_wcom.h"
 #include "shell/click_routes.h"
 #include "shell/main_map.h"
 #include "shell/module1.h"
@@ -40,6 +41,8 @@ void CloseOptionWindow() {
 }
 
 constexpr CancelRow kCancels[] = {
+    // The request to choose a lord is answered as its own dialogue.
+    {2, ClickWCom, true},
     {3, BackToLordChoice, true},
     // The map choices and the windows opened from the map.
     {6, BackToMap, true},

@@ -3,6 +3,7 @@
 // restore from the work buffer takes it away again.
 #include "shell/hover.h"
 
+#include "campaign/map_panel.h"
 #include "shell/edition.h"
 #include "shell/faces.h"
 #include "shell/hit_test.h"
@@ -44,13 +45,13 @@ void MapHover(int X, int Y) {
       if (F.MaeSelCom != 100) LabelOnScreen(F.ComX1[100] + 22, F.ComY1[100] + 50, 10, "環境設定");
       return;
     }
-    // The player's own flags (PutHata) come back here with the map's flags.
+    PutHata(F.MyKun, 1);
     CopyMapToScreen();
     return;
   }
   if (F.SelToshi == F.MaeSelToshi) return;
   const int owner = F.ToshiKun[F.SelToshi];
-  // The owner's flags (PutHata) are drawn here with the map's flags.
+  PutHata(owner, 1);
   CopyMapToScreen();
   LabelOnScreen(F.ToshiX[F.SelToshi], F.ToshiY[F.SelToshi] - 10, 11,
                 F.BuName[F.KunBu[std::size_t(owner)]]);

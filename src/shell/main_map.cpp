@@ -1,7 +1,10 @@
 #include "shell/main_map.h"
 
+#include "campaign/commands.h"
+#include "campaign/map_panel.h"
 #include "shell/faces.h"
 #include "shell/module1.h"
+#include "shell/windows.h"
 #include "state/form1.h"
 
 namespace velmora {
@@ -10,16 +13,6 @@ void MakeToshiChip(int toKun0, int fromKun0) {
   GazouTensou(F.Chip[2], 48 * (toKun0 % 4), 48 * (toKun0 / 4), 48, 48, F.Chip[8],
               48 * (fromKun0 % 4), 48 * (fromKun0 / 4));
 }
-
-namespace {
-
-// Lord k's flag: lords 1..7 on the row at y 64, lords 8..15 on the row below.
-void FlagPlace(int kun, int& x, int& y) {
-  x = kun <= 7 ? 16 * kun : 16 * kun - 128;
-  y = kun <= 7 ? 64 : 96;
-}
-
-}  // namespace
 
 void MakeMainChip(int toKun0, int fromKun0) {
   int tx = 0, ty = 0, fx = 0, fy = 0;
@@ -39,21 +32,30 @@ void MainGamen() {
   } else {
     GazouTensou(F.Chip[2], 0, 0, 192, 192, F.Chip[8], 0, 0);
   }
-  // The frame of the map and the side panel, the date window, the city markers, the command
-  // buttons and the fixed panel texts join in with the map's panels.
+  MakeBase();
   GazouTensou(F.Display[2], 16, 16, 528, 544, F.Chip[3], 0, 0);
+  MakeWindow(2, 2, 2, 7, 4, -1);
+  for (int c = 1; c <= kToshiLast; ++c) PutToshi(F.ToshiX[c], F.ToshiY[c], c);
+  PutCom();
+  MainString();
 }
 
 void ResetMap() {
   MasuTensou(2, 1, 0, 0, 34, 36);
-  // The city figures and the player's flags join in with the map's panels.
+  ToshiData();
+  PutHata(F.MyKun, 1);
 }
 
 void ResetDisplay() {
   MasuTensou(2, 1, 0, 0, 48, 36);
   KaoByouga(35, 1, F.KunBu[F.MyKun], 1, 1);
-  // The figures, panels and the availability of the commands join in with the
-  // map's panels.
+  ToshiData();
+  PutHata(F.MyKun, 1);
+  KunshuData(F.MyKun);
+  PutNCom(F.MyKun);
+  PutGCom(F.MyKun);
+  ComFukaCheck();
+  ComFuka();
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "campaign/map_panel.h"
 #include "platform/image_io.h"
 #include "shell/conventions.h"
 #include "shell/edition.h"
@@ -65,7 +66,8 @@ void Title() {
   }
   MainGamen();
   MasuTensou(2, 1, 0, 0, 48, 36);
-  // The city figures and every lord's flags join in with the map's panels.
+  ToshiData();
+  PutHata(0, 1);
   Enshutsu();
   MasuTensou(1, 0, 0, 0, 48, 36);
   ChangeBgm(2);

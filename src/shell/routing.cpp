@@ -3,6 +3,8 @@
 // Rows join this table as the screens that answer them are built.
 #include <climits>
 
+#include "campaign/click_wcom.h"
+#include "campaign/lord_choice.h"
 #include "shell/click_routes.h"
 #include "shell/title_menu_click.h"
 #include "state/form1.h"
@@ -25,13 +27,16 @@ void CloseCityList() {
 }
 
 constexpr ClickRoute kClickRoutes[] = {
+    // The choice of lord: a city, then the answer to its question.
+    {2000, 2000, kAnyMode, KetteiKunshu},
+    {2017, 2018, kAnyMode, ClickWCom},
     // The cancel button 20 of the three map choices: war target, alliance, scheme target.
     {3020, 3020, 8, Cansel},
     {5020, 5020, 11, Cansel},
     {7020, 7020, 6, Cansel},
-    // The title menu: a save slot or the new-game line. The start button (6134) joins with the
-    // title window.
+    // The title menu: a save slot or the new-game line, and the start button.
     {6130, 6133, 1, TitleMenuSlot},
+    {6134, 6134, 1, TitleStart},
     {9030, 9030, kAnyMode, CloseCityList},
     {11020, 11020, 18, Cansel},
     {13030, 13030, kAnyMode, CloseCityList},

@@ -1,5 +1,8 @@
 #include "shell/title_menu_click.h"
 
+#include "scenes/scene.h"
+#include "shell/machine.h"
+#include "shell/main_map.h"
 #include "shell/module1.h"
 #include "shell/title_menu.h"
 #include "state/form1.h"
@@ -12,6 +15,37 @@ void TitleMenuSlot() {
   TitleClickSaibyouga();
   MasuTensou(1, 0, 1, 1, 34, 35);
   KoukaOn(5);
+}
+
+namespace {
+
+void NewGame() {
+  F.SaveSlot = 0;
+  KoukaOn(5);
+  F.GameMode = 2;
+  ResetMap();
+  MasuTensou(1, 0, 0, 0, 48, 36);
+  Enshutsu();
+  Matsu(1500);
+  ResetMap();
+  MasuTensou(1, 0, 0, 0, 48, 36);
+  // The title window was kept in ChipT; the map's dialogs save their ground there at this size.
+  F.ChipT.Resize(400, 224);
+  F.ChipT.Fill(0);
+  F.GameMode = 2000;
+  SetInterval(ShoriTimer, 1);
+}
+
+}  // namespace
+
+void TitleStart() {
+  if (F.SaveSlot == 3) {
+    NewGame();
+    return;
+  }
+  // Loading the chosen slot joins here with the save files (read error, integrity totals,
+  // LoadAfter). Until then every slot is empty, and an empty slot is refused.
+  KoukaOn(2);
 }
 
 }  // namespace velmora

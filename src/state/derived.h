@@ -4,6 +4,10 @@
 // matching recount; a new game and a load recount every lord.
 #pragma once
 
+#include <string_view>
+
+#include "state/form1.h"
+
 namespace velmora {
 
 // ---- Per lord (Kun1 is a lord number 1..15; anything else is ignored) ----
@@ -67,6 +71,18 @@ void ResetKyori(int To1);
 
 // Hides the figures of every city the player does not own.
 void ResetFlg();
+
+// ---- The start of a war (the sides KouKun and ShuKun over the city SelTo) ----
+
+// The troops the side JunbiKun takes into the war; for the defender also whether he sends a
+// field army at all (ShutsugekiFlg, Kahi).
+i32 CountShei();
+// The morale of lord Kun1's side, led by the general of army slot S_Ichi.
+void CountShiki(int Kun1, int S_Ichi);
+// The army's leadership (slots 1, 3, 4) and its officers' valour (slots 5..8).
+void CountTandB(int Kun1);
+// A battle value of both sides into its meter class: "shiki", "kunren" or "hirou".
+void HensuuHosei(std::string_view Moji);
 
 // ---- Every lord at once ----
 

@@ -224,6 +224,13 @@ struct Form1 {
   u8 SengoSerifuFlg = 0;  // the next battle message slides in slowly
   i16 JunbiKun = 0;       // the side whose army is being prepared
   u8 SentakuWaku = 0;     // slot button chosen in the sortie window (68..75), 0 = none
+  // Per lord: the army that fights now, its morale, training and fatigue and their meter classes
+  ArrayTo<i32, kKunLast> ShutsuHei{};
+  ArrayTo<i16, kKunLast> Shiki{}, Kunren{}, Hirou{};
+  ArrayTo<i16, kKunLast> ShikiMeter{}, KunrenMeter{}, HirouMeter{};
+  ArrayTo<i16, kKunLast> ButaiShogun{}, ButaiBuyuu{};  // army leadership, officers' valour
+  i16 ShikiHikitsugi = 0;       // the garrison's morale carried into a siege of kind 3
+  bool ShutsugekiFlg = false;   // the defender sends a field army
 
   // ---- Input (transient): the list or candidates a window shows, read by the mouse's hover ----
   i16 ListSuu = 0;               // entries of the list in the city-information window

@@ -88,6 +88,9 @@ void DumpForm1(plat::JsonWriter& out, const Form1& f) {
   DUMP(KouKun); DUMP(ShuKun); DUMP(NokoriNichi); DUMP(ButaiBu); DUMP(YasenPhase);
   DUMP(YasenStep); DUMP(KoudouKun); DUMP(HanashiteKun); DUMP(ButaiJoutai); DUMP(Keiryaku);
   DUMP(SengoSerifuFlg); DUMP(JunbiKun); DUMP(SentakuWaku);
+  DUMP(ShutsuHei); DUMP(Shiki); DUMP(Kunren); DUMP(Hirou);
+  DUMP(ShikiMeter); DUMP(KunrenMeter); DUMP(HirouMeter); DUMP(ButaiShogun); DUMP(ButaiBuyuu);
+  DUMP(ShikiHikitsugi); DUMP(ShutsugekiFlg);
 
   // Input (transient)
   DUMP(ListSuu); DUMP(ListTop); DUMP(GaitouSuu); DUMP(GaitouBu);

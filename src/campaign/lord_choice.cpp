@@ -1,0 +1,38 @@
+#include "campaign/lord_choice.h"
+
+#include "scenes/scene.h"
+#include "shell/click_routes.h"
+#include "shell/module1.h"
+#include "state/form1.h"
+
+namespace velmora {
+
+void KetteiKunshu() {
+  // A click beside the markers, or while the question is open, chooses nobody.
+  if (F.SelToshi < 1 || F.SelToshi > kToshiLast) return;
+  const int owner = F.ToshiKun[F.SelToshi];
+  if (owner < 1 || owner > kKunLast) return;
+  F.MyKun = u8(owner);
+  KoukaOn(0);
+  F.GameMode = 3;
+  Enshutsu();
+}
+
+void AnswerLordChoice() {
+  if (F.SelCom == 18) {
+    // "いいえ" is the question's own cancel: back to the map with the choice open.
+    Cansel();
+    return;
+  }
+  if (F.SelCom != 17) return;
+  ChangeBgm(1);
+  KoukaOn(5);
+  F.GameMode = 4;
+  Enshutsu();
+  Matsu(1000);
+  F.TurnNo = 0;
+  // The campaign's clock joins here: SenryakuCount = 6 and ReadyTakoku hand the first month to
+  // the strategy timer (ChangeTurn has drawn the order of the lords at the program's start).
+}
+
+}  // namespace velmora

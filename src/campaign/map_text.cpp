@@ -1,0 +1,42 @@
+#include "campaign/map_text.h"
+
+#include "platform/text.h"
+#include "shell/machine.h"
+#include "shell/module1.h"
+#include "shell/text_routines.h"
+#include "state/form1.h"
+
+namespace velmora {
+
+int MapTextWidth(int Size, std::string_view Value) {
+  plat::TextStyle style;
+  style.points = Size;
+  style.bold = true;
+  // Without a font nothing is drawn; a full-width guess keeps the layout arithmetic sane.
+  return M().text ? M().text->Width(Value, style) : plat::Utf16Length(Value) * Size * 4 / 3;
+}
+
+void HaloText(plat::Surface& Target, int X, int Y, int Size, plat::Pixel Colour, plat::Pixel Halo,
+              std::string_view Value) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (dx != 0 || dy != 0) MojiByouga(Target, X + dx, Y + dy, Size, true, Halo, Value);
+  MojiByouga(Target, X, Y, Size, true, Colour, Value);
+}
+
+void HaloTextCentred(plat::Surface& Target, int CX, int Y, int Size, plat::Pixel Colour,
+                     plat::Pixel Halo, std::string_view Value) {
+  HaloText(Target, CX - MapTextWidth(Size, Value) / 2, Y, Size, Colour, Halo, Value);
+}
+
+void PanelNumber(int X, int Y, std::int64_t Value) {
+  SuujiMigiyose(F.Display[1], X, Y, 11, true, plat::Rgb(0, 0, 0), Value);
+  SuujiMigiyose(F.Display[1], X + 1, Y + 1, 11, true, plat::Rgb(255, 255, 255), Value);
+}
+
+void PanelText(int X, int Y, std::string_view Value) {
+  MojiByouga(F.Display[1], X, Y, 11, true, plat::Rgb(0, 0, 0), Value);
+  MojiByouga(F.Display[1], X + 1, Y + 1, 11, true, plat::Rgb(255, 255, 255), Value);
+}
+
+}  // namespace velmora

@@ -1,0 +1,40 @@
+// The screens of a new game's choice of lord: the request to choose, the confirmation with the
+// lord's own panel, and the opening message.
+#include "campaign/commands.h"
+#include "campaign/map_panel.h"
+#include "scenes/scene.h"
+#include "scenes/window_text.h"
+#include "shell/faces.h"
+#include "shell/module1.h"
+#include "shell/windows.h"
+#include "state/form1.h"
+
+namespace velmora {
+
+void ChooseLordScene() {
+  MakeWindow(1, 10, 12, 24, 16, -1);
+  WString();
+  MasuTensou(1, 0, 9, 8, 26, 18);
+}
+
+void ConfirmLordScene() {
+  // The panel of the lord clicked before this one goes first.
+  MasuTensou(2, 1, 34, 0, 48, 36);
+  KaoByouga(35, 1, F.KunBu[F.MyKun], 1, 1);
+  KunshuData(F.MyKun);
+  PutNCom(F.MyKun);
+  PutGCom(F.MyKun);
+  MakeWindow(1, 10, 9, 24, 15, -1);
+  PutWCom(17);
+  PutWCom(18);
+  WString();
+  MasuTensou(1, 0, 0, 0, 48, 36);
+}
+
+void StartScene() {
+  MakeWindow(1, 10, 12, 24, 16, -1);
+  WString();
+  MasuTensou(1, 0, 9, 11, 25, 17);
+}
+
+}  // namespace velmora

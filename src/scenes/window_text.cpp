@@ -1,0 +1,45 @@
+#include "scenes/window_text.h"
+
+#include <string>
+#include <string_view>
+
+#include "campaign/map_text.h"
+#include "shell/text_routines.h"
+#include "state/form1.h"
+
+namespace velmora {
+namespace {
+
+// The windows over the map are centred on this column.
+constexpr int kWindowCentre = 280;
+
+void CentredLine(int y, std::string_view text) {
+  MojiKage(F.Display[1], kWindowCentre - MapTextWidth(11, text) / 2, y, text);
+}
+
+// The answers of a question window, under buttons 17 and 18.
+void YesNo() {
+  MojiKage(F.Display[1], 209, 216, "はい");
+  MojiKage(F.Display[1], 316, 216, "いいえ");
+}
+
+std::string LordName(int kun) {
+  if (kun < 1 || kun > kKunLast) return "";
+  return F.BuName[F.KunBu[std::size_t(kun)]];
+}
+
+}  // namespace
+
+void WString() {
+  switch (F.GameMode) {
+    case 2: CentredLine(224, "君主を選択して下さい"); break;
+    case 3:
+      CentredLine(172, LordName(F.MyKun) + "でよろしいですか？");
+      YesNo();
+      break;
+    case 4: CentredLine(224, "では始めます"); break;
+    default: break;  // the texts of the other windows join in with their screens
+  }
+}
+
+}  // namespace velmora
