@@ -5,6 +5,7 @@
 #include "scenes/scene.h"
 #include "scenes/window_text.h"
 #include "shell/faces.h"
+#include "shell/main_map.h"
 #include "shell/module1.h"
 #include "shell/windows.h"
 #include "state/form1.h"
@@ -32,9 +33,11 @@ void ConfirmLordScene() {
 }
 
 void StartScene() {
+  // The question is answered: the message stands on the bare map, beside the chosen lord's panel.
+  ResetMap();
   MakeWindow(1, 10, 12, 24, 16, -1);
   WString();
-  MasuTensou(1, 0, 9, 11, 25, 17);
+  MasuTensou(1, 0, 0, 0, 34, 36);
 }
 
 }  // namespace velmora
