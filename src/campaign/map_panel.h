@@ -24,6 +24,11 @@ void ToshiHeiHyouji(int Kun1);
 // What the garrison line says: units per city, then the remainder over the cities; empty for a
 // lord without cities.
 std::string ToshiHeiText(int Kun1);
+// The player's figures on the side panel: mc 1 restores the economy box from the background,
+// nc 1 redraws the policies with gold, cost, control and development, gc 1 the troop dials with
+// the totals, training and the garrison line.
+void ResetData(int mc, int nc, int gc);
+
 // The fixed labels of the side panel, into the background.
 void MainString();
 

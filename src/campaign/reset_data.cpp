@@ -1,0 +1,28 @@
+#include "campaign/commands.h"
+#include "campaign/map_panel.h"
+#include "campaign/map_text.h"
+#include "shell/module1.h"
+#include "state/form1.h"
+
+namespace velmora {
+
+void ResetData(int mc, int nc, int gc) {
+  const int k = F.MyKun;
+  if (mc == 1) MasuTensou(2, 1, 34, 9, 48, 17);
+  if (nc == 1) {
+    PutNCom(k);
+    PanelNumber(623, 295, F.KunKane[k]);
+    PanelNumber(703, 295, F.KunNaiseiHi[k]);
+    PanelNumber(623, 319, F.KunSihai[k]);
+    PanelNumber(715, 319, F.KunKaihatsu[k]);
+  }
+  if (gc == 1) {
+    PutGCom(k);
+    PanelNumber(625, 439, F.KunSouHeiK[k]);
+    PanelNumber(653, 439, F.KunHeiMaxK[k]);
+    PanelNumber(723, 439, F.KunKunren[k]);
+    ToshiHeiHyouji(k);
+  }
+}
+
+}  // namespace velmora
