@@ -2,21 +2,17 @@
 // lord's own panel, and the opening message.
 #include "campaign/commands.h"
 #include "campaign/map_panel.h"
+#include "scenes/layouts.h"
 #include "scenes/scene.h"
 #include "scenes/window_text.h"
 #include "shell/faces.h"
 #include "shell/main_map.h"
 #include "shell/module1.h"
-#include "shell/windows.h"
 #include "state/form1.h"
 
 namespace velmora {
 
-void ChooseLordScene() {
-  MakeWindow(1, 10, 12, 24, 16, -1);
-  WString();
-  MasuTensou(1, 0, 9, 8, 26, 18);
-}
+void ChooseLordScene() { LayoutM({9, 8, 26, 18}, WString); }
 
 void ConfirmLordScene() {
   // The panel of the lord clicked before this one goes first.
@@ -25,19 +21,13 @@ void ConfirmLordScene() {
   KunshuData(F.MyKun);
   PutNCom(F.MyKun);
   PutGCom(F.MyKun);
-  MakeWindow(1, 10, 9, 24, 15, -1);
-  PutWCom(17);
-  PutWCom(18);
-  WString();
-  MasuTensou(1, 0, 0, 0, 48, 36);
+  LayoutQ(kWholeScreen, WString);
 }
 
 void StartScene() {
   // The question is answered: the message stands on the bare map, beside the chosen lord's panel.
   ResetMap();
-  MakeWindow(1, 10, 12, 24, 16, -1);
-  WString();
-  MasuTensou(1, 0, 0, 0, 34, 36);
+  LayoutM({0, 0, 34, 36}, WString);
 }
 
 }  // namespace velmora

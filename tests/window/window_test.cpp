@@ -96,14 +96,23 @@ TEST(RealWindow, ShowsTheScreenAtItsPlaceAndTakesTheMouseOnIt) {
   EXPECT_EQ(queue[1].kind, plat::InputEvent::Kind::MouseUp);
 }
 
-TEST(RealWindow, ALongPauseKeepsTheWindowAliveWithoutSpinning) {
-  auto backend = OpenWindow();
-  ASSERT_TRUE(backend);
+// A real window with the game's loop around it.
+struct LoopInWindow : ::testing::Test {
+  void SetUp() override {
+    backend = OpenWindow();
+    ASSERT_TRUE(backend);
+    eventLoop = std::make_unique<plat::EventLoop>(*backend, timers, trace);
+    eventLoop->SetHooks(&hooks);
+  }
+  std::unique_ptr<plat::SdlBackend> backend;
   plat::Timers timers;
   plat::Trace trace;
-  plat::EventLoop loop(*backend, timers, trace);
+  std::unique_ptr<plat::EventLoop> eventLoop;
   Hooks hooks;
-  loop.SetHooks(&hooks);
+};
+
+TEST_F(LoopInWindow, ALongPauseKeepsTheWindowAliveWithoutSpinning) {
+  plat::EventLoop& loop = *eventLoop;
   const int timer = timers.Add("T");
   const int stop = timers.Add("stop");
 
@@ -140,14 +149,8 @@ TEST(RealWindow, ALongPauseKeepsTheWindowAliveWithoutSpinning) {
   EXPECT_EQ(shown.at(17, 13), plat::Rgb(255, 0, 0));
 }
 
-TEST(RealWindow, WaitingForThePlayerUsesAlmostNoProcessor) {
-  auto backend = OpenWindow();
-  ASSERT_TRUE(backend);
-  plat::Timers timers;
-  plat::Trace trace;
-  plat::EventLoop loop(*backend, timers, trace);
-  Hooks hooks;
-  loop.SetHooks(&hooks);
+TEST_F(LoopInWindow, WaitingForThePlayerUsesAlmostNoProcessor) {
+  plat::EventLoop& loop = *eventLoop;
   const int stop = timers.Add("stop");
   hooks.onTimer = [&](int) { loop.Quit(); };
   loop.SetTimer(stop, 2000);
