@@ -1,5 +1,7 @@
 #include "scenes/layouts.h"
 
+#include <cstddef>
+
 #include "campaign/commands.h"
 #include "campaign/map_text.h"
 #include "shell/faces.h"
