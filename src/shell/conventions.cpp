@@ -1,7 +1,5 @@
 #include "shell/conventions.h"
 
-#include <cfenv>
-
 namespace velmora {
 
 void Random::Seed(std::uint64_t seed) {

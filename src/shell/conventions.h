@@ -22,8 +22,12 @@ class Random {
   void Seed(std::uint64_t seed);
   // rnd: a fraction in [0, 1).
   double Rnd();
-  // A whole number 1..n, as floor(rnd x n) + 1.
-  int Between1And(int n) { return int(Floor(Rnd() * n)) + 1; }
+  // A whole number 1..n, as floor(rnd x n) + 1. A range that is empty (n < 1, as when an ability
+  // of 0 bounds it) gives 1, as n = 0 does; the draw is still made, so the sequence stays in step.
+  int Between1And(int n) {
+    const int drawn = int(Floor(Rnd() * n)) + 1;
+    return n < 1 ? 1 : drawn;
+  }
   std::uint64_t draws() const { return draws_; }
 
  private:

@@ -236,7 +236,9 @@ struct Form1 {
   i16 ListSuu = 0;               // entries of the list in the city-information window
   i16 ListTop = 0;               // list position before the first row shown on the page
   i16 GaitouSuu = 0;             // candidates of the sortie or city-lord window
-  ArrayTo<i16, 100> GaitouBu{};  // candidate generals, positions 1..GaitouSuu
+  // Candidate generals, positions 1..GaitouSuu; room for a whole roster of 200, which the
+  // candidates of a sortie are drawn from.
+  ArrayTo<i16, 200> GaitouBu{};
 };
 
 // The game's state object.
