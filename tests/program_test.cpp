@@ -135,3 +135,18 @@ TEST_F(ProgramFixture, EachEditionShowsItsOwnVersion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProgramWithoutDisplay, SaysSoInsteadOfPlayingInvisibly) {
+  GameCopy game;
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  ProgramRun run = RunProgram(game.Program(), {"--game-dir", game.path()}, game / "output.txt");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("cannot open a window"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+}
+
+}  // namespace

@@ -58,6 +58,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
+  // Without a display SDL falls back to drawing nowhere; a game nobody can see is no use to a
+  // player, so say so (unless that driver was asked for on purpose).
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(wanted && driver == wanted)) {
+    SDL_Quit();
+    error = "cannot open a window: no display was found";
+    return nullptr;
+  }
   std::unique_ptr<SdlBackend> self(new SdlBackend());
   self->impl_ = std::make_unique<Impl>();
   Impl& d = *self->impl_;
