@@ -34,7 +34,8 @@ void MainGamen() {
   }
   MakeBase();
   GazouTensou(F.Display[2], 16, 16, 528, 544, F.Chip[3], 0, 0);
-  MakeWindow(2, 2, 2, 7, 4, -1);
+  // The date box belongs to the background like the side panel's boxes, and has their frame.
+  makewaku(2, 2, 2, 7, 4);
   for (int c = 1; c <= kToshiLast; ++c) PutToshi(F.ToshiX[c], F.ToshiY[c], c);
   PutCom();
   MainString();
