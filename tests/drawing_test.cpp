@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "platform/image_io.h"
 #include "shell/faces.h"
 #include "shell/module1.h"
 #include "shell/text_routines.h"
@@ -124,6 +125,18 @@ TEST_F(DrawingTest, TheDetailOfAFaceIsShiftedByItsGeneralsOffset) {
   velmora::FaceDetailOffset(1, dx, dy);
   EXPECT_EQ(dx, 0);
   EXPECT_EQ(dy, 0);
+}
+
+
+TEST_F(DrawingTest, TheMessageWindowFaceFollowsTheUpsideDownMarkToo) {
+  plat::Surface plain(140, 140), marked(140, 140);
+  velmora::DrawFacePlus(plain, 0, 0, 12);
+  F.SakasaFlg = true;
+  velmora::DrawFacePlus(marked, 0, 0, 12);
+  plat::Surface upsideDown;
+  ASSERT_TRUE(plat::LoadBmp(std::string(VELMORA_GAME_DIR) + "/pic/209.bmp", upsideDown));
+  EXPECT_EQ(marked.at(8 + 48, 8 + 56), upsideDown.at(48, 56));
+  EXPECT_NE(plain.pixels(), marked.pixels());
 }
 
 }  // namespace

@@ -134,9 +134,6 @@ TEST_F(ProgramFixture, EachEditionShowsItsOwnVersion) {
   EXPECT_EQ(four.output, "Velmora Vavir 4.0.0\n");
 }
 
-}  // namespace
-
-namespace {
 
 TEST(ProgramWithoutDisplay, SaysSoInsteadOfPlayingInvisibly) {
   GameCopy game;

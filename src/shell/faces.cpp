@@ -97,8 +97,11 @@ void KaoByouga(int CX, int CY, int Bu1, int DNo, int Style) {
 }
 
 void DrawFacePlus(plat::Surface& Target, int PX, int PY, int Bu1) {
-  // General 40 keeps his battle face in every message window but one.
-  LoadFace(Bu1 == 40 && F.GameMode != 306 ? 208 : Bu1);
+  // General 40 keeps his battle face in every message window but one; while general 89's
+  // marked proposal is on, every face shows him upside down.
+  int number = Bu1 == 40 && F.GameMode != 306 ? 208 : Bu1;
+  if (F.SakasaFlg) number = 209;
+  LoadFace(number);
   const int x = 16 * PX, y = 16 * PY;
   GazouTensou(Target, x + 8, y + 8, kFaceW, kFaceH, F.HChip, 0, 0);
   GradedFrame(Target, x + 2, y + 2, x + 109, y + 125);
