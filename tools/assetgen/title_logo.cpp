@@ -32,22 +32,25 @@ void Seal(Surface& s, double cx, double cy, double half, const char* glyph, int 
                 Mix(kParchment, plat::Rgb(178, 36, 28), 0.15));
 }
 
+// The title is pasted at (53, 8) of the white title window and runs 3 columns over its bevelled
+// edge, so it is drawn on white, centred on the window (x 99 of the picture), and its last three
+// columns carry the bevel's colours.
 Surface Title() {
   Surface s(248, 87);
-  for (int y = 0; y < 87; ++y)
-    for (int x = 0; x < 248; ++x) s.Set(x, y, Paper(x, y, 601));
+  s.Fill(plat::Rgb(255, 255, 255));
   // A wash of pale ink behind the letters, like a brush loaded and dragged once.
-  for (int y = 18; y < 70; ++y)
-    for (int x = 6; x < 206; ++x) {
-      const double fade = std::sin((y - 18) / 52.0 * std::numbers::pi) * std::min(1.0, (x - 6) / 30.0) *
-                          std::min(1.0, (206 - x) / 60.0);
+  for (int y = 16; y < 72; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const double fade = std::sin((y - 16) / 56.0 * std::numbers::pi) * std::min(1.0, x / 40.0) *
+                          std::min(1.0, (200 - x) / 60.0);
       const double streak = PeriodicNoise(x / 30.0, y / 1.5, 256, 602);
-      s.Set(x, y, Mix(s.at(x, y), plat::Rgb(150, 132, 104), 0.22 * fade * (0.6 + 0.4 * streak)));
+      s.Set(x, y, Mix(s.at(x, y), plat::Rgb(214, 200, 176), 0.55 * fade * (0.6 + 0.4 * streak)));
     }
-  DrawLettering(s, 106, 38, "Velmora", {Brush::Mincho, 50, 1, false, 0, 0.12}, kInk);
-  DrawLettering(s, 104, 72, "群 雄 割 拠", {Brush::Mincho, 13, 0, false, 0}, kLacquerRed);
-  Seal(s, 226, 60, 14, "覇", 20);
-  plat::DrawBox(s, 0, 0, 247, 86, kGoldDark);
+  DrawLettering(s, 99, 38, "Velmora", {Brush::Mincho, 50, 1, false, 0, 0.12}, kInk);
+  DrawLettering(s, 99, 74, "群 雄 割 拠", {Brush::Mincho, 13, 0, false, 0}, kLacquerRed);
+  Seal(s, 224, 64, 13, "覇", 19);
+  for (int k = 4; k <= 6; ++k)
+    for (int y = 0; y < 87; ++y) s.Set(251 - k, y, plat::Rgb(42 * k, 32 * k, 26 * k));
   return s;
 }
 
