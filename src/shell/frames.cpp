@@ -12,6 +12,7 @@ struct FrameTiles {
   int topLeft, topRight, bottomLeft, bottomRight;
 };
 
+constexpr FrameTiles kPlainFrame = {1, 1, 0, 0, 24, 25, 36, 37};
 constexpr FrameTiles kWindowFrame = {6, 19, 18, 7, 4, 5, 16, 17};
 constexpr FrameTiles kBattleFieldFrame = {9, 9, 8, 8, 34, 35, 46, 47};
 constexpr int kWindowInside = 39;
@@ -85,6 +86,10 @@ void makewaku(int DNo, int PX, int PY, int PXX, int PYY) {
   ChipByouga(DNo, PXX, PY, 29);
   ChipByouga(DNo, PX, PYY, 40);
   ChipByouga(DNo, PXX, PYY, 41);
+}
+
+void WakuByouga(int DNo, int X1, int Y1, int X2, int Y2) {
+  EdgesAndCorners(DNo, X1, Y1, X2, Y2, kPlainFrame);
 }
 
 void MakeFlameYasen(int DNo, int PX, int PY, int PXX, int PYY) {

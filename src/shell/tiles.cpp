@@ -14,21 +14,6 @@ void WakuNuri(int X1, int Y1, int X2, int Y2) {
     for (int x = X1 + 1; x < X2; ++x) ChipByouga(1, x, y, kWindowBackground);
 }
 
-void WakuByouga(int DNo, int X1, int Y1, int X2, int Y2) {
-  for (int x = X1 + 1; x < X2; ++x) {
-    ChipByouga(DNo, x, Y1, 1);
-    ChipByouga(DNo, x, Y2, 1);
-  }
-  for (int y = Y1 + 1; y < Y2; ++y) {
-    ChipByouga(DNo, X1, y, 0);
-    ChipByouga(DNo, X2, y, 0);
-  }
-  ChipByouga(DNo, X1, Y1, 24);
-  ChipByouga(DNo, X2, Y1, 25);
-  ChipByouga(DNo, X1, Y2, 36);
-  ChipByouga(DNo, X2, Y2, 37);
-}
-
 void Shikaku(plat::Surface& Target, int X1, int Y1, int X2, int Y2, plat::Pixel Color,
              std::string_view Style) {
   if (Style == "B") plat::DrawBox(Target, X1, Y1, X2, Y2, Color, 2);
