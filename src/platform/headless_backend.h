@@ -59,12 +59,11 @@ class HeadlessBackend : public Backend {
   void PauseSlice(std::uint64_t deadline) override { Advance(deadline); }
   bool SpaceHeld() override { return spaceHeld_; }
   // Nothing to show; screenshots compose the window when they are asked for.
-  void Present(const Surface&, int, int) override { ++presents_; }
+  void Present(const Surface&, int, int) override {}
   bool CloseRequested() override { return false; }
   AudioDevice& Audio() override { return audio_; }
 
   void SetSpaceHeld(bool held) { spaceHeld_ = held; }
-  int presents() const { return presents_; }
 
  private:
   void Advance(std::uint64_t to) {
@@ -72,7 +71,6 @@ class HeadlessBackend : public Backend {
   }
   std::uint64_t now_ = 0;
   bool spaceHeld_ = false;
-  int presents_ = 0;
   HeadlessAudio audio_;
 };
 

@@ -32,8 +32,6 @@ class SdlBackend : public Backend {
   bool CloseRequested() override { return closeRequested_; }
   AudioDevice& Audio() override;
 
-  // The window as last presented, for screenshots.
-  const Surface& window() const { return window_; }
   // What the renderer actually shows, read back from it (at the window's real size).
   bool ReadBack(Surface& out);
 

@@ -22,7 +22,6 @@ class Timers {
   bool running(int id) const { return timers_[id].interval > 0; }
   const std::string& name(int id) const { return timers_[id].name; }
   int count() const { return int(timers_.size()); }
-  int minTick() const { return minTick_; }
 
   // The timer that is due at `now`, the earliest first (ties in the order the timers were added).
   // Its next tick is scheduled from `now`, so a late timer ticks once.

@@ -17,8 +17,6 @@ void SetInterval(Timer timer, int ms) {
   if (M().loop) M().loop->SetTimer(timer, ms);
 }
 
-int Interval(Timer timer) { return M().loop ? M().loop->timers().interval(timer) : 0; }
-
 std::string GamePath(std::string_view relative) {
   std::string path = M().folder;
   for (char c : relative) path += c == '\\' ? '/' : c;

@@ -30,7 +30,6 @@ Machine& M();
 void RegisterTimers(plat::Timers& timers);
 // An interval of 0 stops the timer; any other restarts its count.
 void SetInterval(Timer timer, int ms);
-int Interval(Timer timer);
 
 // A file of the game's folder, given as the old game named it ("pic\zel.bmp").
 std::string GamePath(std::string_view relative);

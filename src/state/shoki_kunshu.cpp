@@ -1,3 +1,4 @@
+#include "state/derived.h"
 #include "state/form1.h"
 #include "state/new_game.h"
 
@@ -36,6 +37,8 @@ constexpr Opening kLords[kKunLast + 1] = {
 
 void ShokiKunshu() {
   for (int k = 1; k <= kKunLast; ++k) {
+    // Every field the table does not name starts from nothing, whatever a previous game left.
+    ClearKunshuData(k);
     const Opening& o = kLords[k];
     F.KunBu[k] = o.bu;
     F.KunHonkyo[k] = o.honkyo;
@@ -47,20 +50,7 @@ void ShokiKunshu() {
     F.KunKunrenHei[k] = o.kunrenHei;
     F.KunSihai[k] = o.sihai;
     F.KunSeikaku[k] = o.seikaku;
-
-    F.KunMeisei[k] = 0;
-    F.KunKaihatsu[k] = 0;
     F.KunSeizon[k] = 1;
-    F.KunShubiHasuu[k] = 0;
-    // Everything a previous game may have left on a lord starts again from nothing.
-    F.KunNaiseiHi[k] = 0;
-    F.KunKibo[k] = 0;
-    F.KunHeiryoku[k] = 0;
-    F.KunMokuhyou[k] = 0;
-    F.KunGekibun[k] = 0;
-    F.KunMokuhyouKotei[k] = 0;
-    F.KunMokuhyouKun[k] = 0;
-    F.KunSaijaku[k] = 0;
   }
 }
 

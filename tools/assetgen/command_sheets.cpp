@@ -1,6 +1,7 @@
 // Chip1 (the six main commands and the gate silhouette), Chip7 (siege commands, formation
 // blocks, field terrain and battle icons) and com.bmp (the battle command pictures).
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 #include "assets.h"
@@ -11,17 +12,23 @@
 namespace assetgen {
 namespace {
 
+// A lacquered command button: where it sits on its sheet, its kanji and its colour.
+struct CommandButton {
+  int x, y;
+  const char* title;
+  Pixel lacquer;
+};
+
+void DrawCommandButtons(Surface& s, std::initializer_list<CommandButton> buttons) {
+  for (const CommandButton& b : buttons) DrawCommandButton(s, b.x, b.y, b.title, b.lacquer);
+}
+
 void MainCommands(AssetSet& out) {
   Surface s(192, 192);
   s.Fill(kWhite);
-  const struct {
-    int x, y;
-    const char* title;
-    Pixel lacquer;
-  } buttons[] = {{0, 64, "戦争", kLacquerRed},           {64, 64, "同盟", plat::Rgb(46, 86, 70)},
-                 {128, 64, "工作", plat::Rgb(58, 44, 86)}, {0, 128, "移動", plat::Rgb(90, 64, 30)},
-                 {64, 128, "登用", plat::Rgb(36, 60, 100)}, {128, 128, "休養", plat::Rgb(70, 70, 40)}};
-  for (const auto& b : buttons) DrawCommandButton(s, b.x, b.y, b.title, b.lacquer);
+  DrawCommandButtons(s, {{0, 64, "戦争", kLacquerRed},           {64, 64, "同盟", plat::Rgb(46, 86, 70)},
+                         {128, 64, "工作", plat::Rgb(58, 44, 86)}, {0, 128, "移動", plat::Rgb(90, 64, 30)},
+                         {64, 128, "登用", plat::Rgb(36, 60, 100)}, {128, 128, "休養", plat::Rgb(70, 70, 40)}});
   // The top row's left half: a troop-and-arrow badge nothing draws, kept for completeness.
   SoldierLook look{plat::Rgb(150, 50, 40), kGold, plat::Rgb(60, 50, 50)};
   DrawSoldier(s, 8, 16, 32, 32, look);
@@ -109,16 +116,11 @@ void FormationBlock(Surface& s, int x, int y, Pixel colour, int state) {
 void SiegeCommands(AssetSet& out) {
   Surface s(192, 192);
   s.Fill(kWhite);
-  const struct {
-    int x, y;
-    const char* title;
-    Pixel lacquer;
-  } buttons[] = {{64, 0, "攻撃", kLacquerRed},
-                 {128, 0, "城門", plat::Rgb(90, 64, 30)},
-                 {0, 64, "兵糧", plat::Rgb(70, 70, 40)},
-                 {64, 64, "勧告", plat::Rgb(36, 60, 100)},
-                 {128, 64, "退却", plat::Rgb(58, 44, 86)}};
-  for (const auto& b : buttons) DrawCommandButton(s, b.x, b.y, b.title, b.lacquer);
+  DrawCommandButtons(s, {{64, 0, "攻撃", kLacquerRed},
+                         {128, 0, "城門", plat::Rgb(90, 64, 30)},
+                         {0, 64, "兵糧", plat::Rgb(70, 70, 40)},
+                         {64, 64, "勧告", plat::Rgb(36, 60, 100)},
+                         {128, 64, "退却", plat::Rgb(58, 44, 86)}});
   const Pixel attacker = plat::Rgb(178, 52, 40), defender = plat::Rgb(44, 80, 170);
   for (int state = 0; state < 3; ++state) {
     FormationBlock(s, 32, 16 + 16 * state, attacker, state);
