@@ -1,5 +1,6 @@
 // The program: reads the command line, opens the window (or runs headless) and runs the game.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "platform/event_loop.h"
@@ -91,6 +92,15 @@ int main(int argc, char** argv) {
   plat::TextRenderer text;
   if (!text.ok()) std::fprintf(stderr, "%s: %s\n", kEdition.program, text.describe().c_str());
   M().text = &text;
+
+  // The shots' folder is made up front, as the trace's and the dump's files are, so that a
+  // script does not run for minutes only to fail at its first shot.
+  if (headless && !options.shots.empty()) {
+    std::error_code made;
+    std::filesystem::create_directories(options.shots, made);
+    if (made)
+      return Fail(2, "cannot make the shots folder " + options.shots + ": " + made.message());
+  }
 
   plat::Timers timers;
   RegisterTimers(timers);
