@@ -1,7 +1,7 @@
 // The arithmetic every rule of the game shares: rounding, truncation and the random numbers.
 #include <gtest/gtest.h>
 
-#include "shell/conventions.h"
+#include "state/conventions.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // dialog window: it is part of the background, which the panel frame is made for.
 #include <gtest/gtest.h>
 
+#include "draw/ui.h"
+#include "shell/command_buttons.h"
 #include "game_fixture.h"
 #include "shell/main_map.h"
 #include "state/new_game.h"
@@ -11,6 +13,7 @@ namespace {
 using plat::Pixel;
 using plat::Rgb;
 using velmora::F;
+using velmora::U;
 
 // Every pixel of the tile sheet names its own place, so a copied cell tells where it came from.
 Pixel SheetAt(int sx, int sy) { return Rgb(sx, sy, 7); }
@@ -18,20 +21,21 @@ Pixel SheetAt(int sx, int sy) { return Rgb(sx, sy, 7); }
 struct DateBoxTest : GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
-    F.Chip[9].Resize(192, 192);
+    U.Chip[9].Resize(192, 192);
     for (int y = 0; y < 192; ++y)
-      for (int x = 0; x < 192; ++x) F.Chip[9].Set(x, y, SheetAt(x, y));
-    F.Chip[0].Resize(192, 192);
-    F.Chip[2].Resize(192, 192);
-    F.Chip[3].Resize(528, 544);
-    F.Chip[3].Fill(Rgb(10, 200, 30));
-    F.Chip[8].Resize(192, 192);
+      for (int x = 0; x < 192; ++x) U.Chip[9].Set(x, y, SheetAt(x, y));
+    U.Chip[0].Resize(192, 192);
+    U.Chip[2].Resize(192, 192);
+    U.Chip[3].Resize(528, 544);
+    U.Chip[3].Fill(Rgb(10, 200, 30));
+    U.Chip[8].Resize(192, 192);
     velmora::ShokiZahyou();
+    velmora::ShokiCommandButtons();
   }
 
   // A pixel inside cell (cx, cy) of the background, and the pixel of the sheet piece at (sx, sy)
   // it should have come from.
-  static Pixel Cell(int cx, int cy) { return F.Display[2].at(16 * cx + 5, 16 * cy + 9); }
+  static Pixel Cell(int cx, int cy) { return U.Display[2].at(16 * cx + 5, 16 * cy + 9); }
   static Pixel Piece(int sx, int sy) { return SheetAt(sx + 5, sy + 9); }
   static Pixel Tile(int t) { return Piece(16 * (t % 12), 16 * (t / 12)); }
 };

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "shell/conventions.h"
+#include "state/conventions.h"
 #include "state/derived.h"
 #include "state/form1.h"
 #include "state/lists.h"

@@ -1,33 +1,36 @@
 // The copy and text routines of the screens, and the faces.
 #include <gtest/gtest.h>
 
+#include "draw/ui.h"
 #include "game_fixture.h"
 #include "platform/image_io.h"
 #include "shell/faces.h"
 #include "shell/module1.h"
 #include "shell/text_routines.h"
+#include "state/launch.h"
 
 namespace {
 
 using velmora::F;
+using velmora::U;
 
 struct DrawingTest : GameFixture {};
 
 TEST_F(DrawingTest, MasuTensouOfTheWholeScreenCopiesEveryPixel) {
-  F.Display[1].Fill(plat::Rgb(1, 2, 3));
+  U.Display[1].Fill(plat::Rgb(1, 2, 3));
   velmora::MasuTensou(1, 0, 0, 0, 48, 36);
   for (int y = 0; y < 576; ++y)
-    for (int x = 0; x < 768; ++x) ASSERT_EQ(F.Display[0].at(x, y), plat::Rgb(1, 2, 3));
+    for (int x = 0; x < 768; ++x) ASSERT_EQ(U.Display[0].at(x, y), plat::Rgb(1, 2, 3));
 }
 
 TEST_F(DrawingTest, MasuTensouTakesHalfCells) {
-  F.Display[1].Fill(plat::Rgb(9, 9, 9));
+  U.Display[1].Fill(plat::Rgb(9, 9, 9));
   velmora::MasuTensou(1, 0, 2.5, 1, 3, 2);  // pixels 40..47 by 16..31
-  EXPECT_EQ(F.Display[0].at(39, 16), 0u);
-  EXPECT_EQ(F.Display[0].at(40, 16), plat::Rgb(9, 9, 9));
-  EXPECT_EQ(F.Display[0].at(47, 31), plat::Rgb(9, 9, 9));
-  EXPECT_EQ(F.Display[0].at(48, 31), 0u);
-  EXPECT_EQ(F.Display[0].at(40, 32), 0u);
+  EXPECT_EQ(U.Display[0].at(39, 16), 0u);
+  EXPECT_EQ(U.Display[0].at(40, 16), plat::Rgb(9, 9, 9));
+  EXPECT_EQ(U.Display[0].at(47, 31), plat::Rgb(9, 9, 9));
+  EXPECT_EQ(U.Display[0].at(48, 31), 0u);
+  EXPECT_EQ(U.Display[0].at(40, 32), 0u);
 }
 
 TEST(TextRoutines, RightAlignedNumbersShiftByTheirDigits) {
@@ -45,10 +48,10 @@ TEST(TextRoutines, RightAlignedNumbersShiftByTheirDigits) {
 }
 
 TEST_F(DrawingTest, EmptyTextDrawsNothing) {
-  const std::uint64_t before = F.Display[1].generation();
-  velmora::MojiByouga(F.Display[1], 10, 10, 11, true, plat::Rgb(255, 255, 255), "");
-  velmora::MojiFuchi(F.Display[1], 12, 10, 10, "");
-  EXPECT_EQ(F.Display[1].generation(), before);
+  const std::uint64_t before = U.Display[1].generation();
+  velmora::MojiByouga(U.Display[1], 10, 10, 11, true, plat::Rgb(255, 255, 255), "");
+  velmora::MojiFuchi(U.Display[1], 12, 10, 10, "");
+  EXPECT_EQ(U.Display[1].generation(), before);
 }
 
 TEST_F(DrawingTest, NumbersGetASpaceForTheirSign) {
@@ -108,13 +111,13 @@ TEST_F(DrawingTest, AlternativeFacesFollowTheirRules) {
 }
 
 TEST_F(DrawingTest, AMissingFaceShowsAnEmptyFaceInItsFrame) {
-  velmora::M().folder = folder.path() + "/";  // no pictures here
-  F.Display[1].Fill(plat::Rgb(200, 200, 200));
+  velmora::Launch().folder = folder.path() + "/";  // no pictures here
+  U.Display[1].Fill(plat::Rgb(200, 200, 200));
   velmora::KaoByouga(10, 10, 12, 1, 2);
-  EXPECT_EQ(F.Display[1].at(160, 160), 0u);                           // the black frame
-  EXPECT_EQ(F.Display[1].at(162, 162), plat::Rgb(255, 255, 255));     // the white line
-  EXPECT_EQ(F.Display[1].at(192, 192), plat::Rgb(48, 40, 34));        // the empty face
-  EXPECT_EQ(F.Display[1].at(160 + 70, 160), plat::Rgb(200, 200, 200));
+  EXPECT_EQ(U.Display[1].at(160, 160), 0u);                           // the black frame
+  EXPECT_EQ(U.Display[1].at(162, 162), plat::Rgb(255, 255, 255));     // the white line
+  EXPECT_EQ(U.Display[1].at(192, 192), plat::Rgb(48, 40, 34));        // the empty face
+  EXPECT_EQ(U.Display[1].at(160 + 70, 160), plat::Rgb(200, 200, 200));
 }
 
 TEST_F(DrawingTest, TheDetailOfAFaceIsShiftedByItsGeneralsOffset) {

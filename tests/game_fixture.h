@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "draw/ui.h"
 #include "platform/event_loop.h"
 #include "platform/headless_backend.h"
 #include "platform/text.h"
@@ -14,11 +15,13 @@
 #include "shell/game_hooks.h"
 #include "shell/machine.h"
 #include "state/form1.h"
+#include "state/launch.h"
 
 class GameFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     velmora::F = velmora::Form1{};
+    velmora::U = velmora::Ui{};
     velmora::RegisterTimers(timers);
     trace.Open(folder / "trace.jsonl");
     trace.SetContext([this] { return loop.Now(); }, [] { return int(velmora::F.GameMode); },
@@ -26,8 +29,8 @@ class GameFixture : public ::testing::Test {
     loop.SetHooks(&hooks);
     velmora::M().loop = &loop;
     velmora::M().text = &Text();
-    velmora::M().folder = std::string(VELMORA_GAME_DIR) + "/";
-    for (plat::Surface& d : velmora::F.Display) d.Resize(768, 576);
+    velmora::Launch().folder = std::string(VELMORA_GAME_DIR) + "/";
+    for (plat::Surface& d : velmora::U.Display) d.Resize(768, 576);
   }
   void TearDown() override { velmora::M().loop = nullptr; }
 

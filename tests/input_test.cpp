@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "draw/ui.h"
+#include "shell/command_buttons.h"
 #include "game_fixture.h"
 #include "shell/click_routes.h"
 #include "shell/hit_test.h"
@@ -18,13 +20,15 @@
 namespace {
 
 using velmora::F;
+using velmora::U;
 using plat::InputEvent;
 using plat::MouseButton;
 
 struct InputTest : GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
-    velmora::ShokiZahyou();  // the command rectangles and the city markers
+    velmora::ShokiZahyou();  // the city markers
+    velmora::ShokiCommandButtons();
   }
 
   static InputEvent Mouse(InputEvent::Kind kind, int x, int y,
@@ -165,13 +169,13 @@ TEST_F(InputTest, CityCentresExistOnlyOnceTheMarkersArePlaced) {
 
 TEST_F(InputTest, AClickBetweenTwoMarkersDoesNothing) {
   Screen(0, 1000);
-  const std::uint64_t before = F.Display[0].generation();
+  const std::uint64_t before = U.Display[0].generation();
   Click(420, 270);
   EXPECT_EQ(F.SelToshi, 0);
   EXPECT_EQ(F.SelCom, 0);
   EXPECT_EQ(F.GameMode, 0);
   EXPECT_EQ(F.WindowState, 1000);
-  EXPECT_EQ(F.Display[0].generation(), before);
+  EXPECT_EQ(U.Display[0].generation(), before);
   EXPECT_TRUE(Sounds().empty());
 }
 
@@ -179,12 +183,12 @@ TEST_F(InputTest, ARightClickWhereNothingCancelsDoesNothing) {
   for (int mode : {1, 5, 500, 4242}) {
     Screen(mode, 6000);
     F.SaveSlot = 2;
-    const std::uint64_t before = F.Display[0].generation();
+    const std::uint64_t before = U.Display[0].generation();
     Click(200, 280, MouseButton::Right);
     EXPECT_EQ(F.GameMode, mode);
     EXPECT_EQ(F.WindowState, 6000);
     EXPECT_EQ(F.SaveSlot, 2);
-    EXPECT_EQ(F.Display[0].generation(), before) << "mode " << mode;
+    EXPECT_EQ(U.Display[0].generation(), before) << "mode " << mode;
   }
   EXPECT_TRUE(Sounds().empty());
 }
@@ -200,13 +204,13 @@ TEST_F(InputTest, TheRightButtonCancelsBackToTheMap) {
   };
   for (const Case& c : cases) {
     Screen(c.mode, c.window);
-    F.ChipT.Resize(304, 240);
+    U.ChipT.Resize(304, 240);
     Click(10, 10, MouseButton::Right);
     EXPECT_EQ(F.GameMode, c.newMode) << "mode " << c.mode;
     EXPECT_EQ(F.WindowState, c.newWindow) << "mode " << c.mode;
     if (c.mode == 81) {
-      EXPECT_EQ(F.ChipT.width(), 400) << "the options window gives ChipT back at its size";
-      EXPECT_EQ(F.ChipT.height(), 224);
+      EXPECT_EQ(U.ChipT.width(), 400) << "the options window gives ChipT back at its size";
+      EXPECT_EQ(U.ChipT.height(), 224);
     }
   }
   EXPECT_EQ(Sounds(), std::vector<int>(7, 6));
@@ -250,7 +254,7 @@ TEST_F(InputTest, TheWarTargetsCancelButtonCancelsOnlyInItsOwnChoice) {
 }
 
 TEST_F(InputTest, TheTitleMenuSelectsASlotOrTheNewGameLine) {
-  F.ChipT.Resize(400, 224);
+  U.ChipT.Resize(400, 224);
   struct Case {
     int button, slot;
   } cases[] = {{131, 1}, {133, 3}, {130, 0}, {132, 2}};
@@ -328,10 +332,10 @@ TEST_F(InputTest, HoverFollowsTheMouseOverButtonsAndCities) {
     Move(s.x, s.y);
     EXPECT_EQ(F.SelCom, s.selCom) << s.x << "," << s.y;
     EXPECT_EQ(F.SelToshi, s.selToshi) << s.x << "," << s.y;
-    EXPECT_EQ(F.MaeSelCom, s.maeSelCom) << s.x << "," << s.y;
-    EXPECT_EQ(F.MaeSelToshi, s.maeSelToshi) << s.x << "," << s.y;
-    EXPECT_EQ(F.MouseX, s.x);
-    EXPECT_EQ(F.MouseY, s.y);
+    EXPECT_EQ(U.MaeSelCom, s.maeSelCom) << s.x << "," << s.y;
+    EXPECT_EQ(U.MaeSelToshi, s.maeSelToshi) << s.x << "," << s.y;
+    EXPECT_EQ(U.MouseX, s.x);
+    EXPECT_EQ(U.MouseY, s.y);
   }
   // Picking a war target, the panel's buttons under the mouse count as the map.
   Screen(6, 7000);
@@ -345,15 +349,15 @@ TEST_F(InputTest, HoveringACityDrawsItsOwnersNameOnceOnTheScreen) {
   F.KunBu[2] = 9;
   F.BuName[9] = "曹操";
   Move(300, 200);
-  const plat::Surface shown = F.Display[0];
+  const plat::Surface shown = U.Display[0];
   // The name stands above the marker, white over black.
   bool white = false;
   for (int y = 186 - 12; y < 186; ++y)
     for (int x = 282; x < 282 + 30; ++x) white = white || shown.at(x, y) == 0xFFFFFF;
   EXPECT_TRUE(white);
-  const std::uint64_t drawn = F.Display[0].generation();
+  const std::uint64_t drawn = U.Display[0].generation();
   Move(301, 200);  // still the same city: nothing is drawn again
-  EXPECT_EQ(F.Display[0].generation(), drawn);
+  EXPECT_EQ(U.Display[0].generation(), drawn);
 }
 
 TEST_F(InputTest, HoveringSortieRowsSoundsOnlyForANewRowWithACandidate) {
@@ -378,6 +382,27 @@ TEST_F(InputTest, HoveringSortieRowsSoundsOnlyForANewRowWithACandidate) {
   Move(10, 10);
   EXPECT_EQ(F.SelCom, 0);
   EXPECT_EQ(Sounds(), (std::vector<int>{4, 4}));
+}
+
+TEST(CommandButtons, ButtonsInSeriesStepEvenly) {
+  velmora::ShokiCommandButtons();
+  const struct {
+    int n, x1, y1, x2, y2;
+  } cases[] = {{31, 128, 152, 208, 183}, {40, 128, 440, 208, 471}, {53, 80, 312, 144, 344},
+               {57, 80, 440, 144, 472},  {84, 128, 312, 192, 344}, {110, 440, 184, 464, 207},
+               {111, 224, 216, 248, 240}, {129, 112, 652, 368, 676}, {123, 112, 364, 368, 388}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(velmora::U.ComX1[c.n], c.x1) << c.n;
+    EXPECT_EQ(velmora::U.ComY1[c.n], c.y1) << c.n;
+    EXPECT_EQ(velmora::U.ComX2[c.n], c.x2) << c.n;
+    EXPECT_EQ(velmora::U.ComY2[c.n], c.y2) << c.n;
+  }
+  // Every button that has a place has a proper rectangle.
+  for (int n = 1; n <= 200; ++n) {
+    if (velmora::U.ComX2[n] == 0) continue;
+    EXPECT_LT(velmora::U.ComX1[n], velmora::U.ComX2[n]) << n;
+    EXPECT_LT(velmora::U.ComY1[n], velmora::U.ComY2[n]) << n;
+  }
 }
 
 }  // namespace

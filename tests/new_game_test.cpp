@@ -8,11 +8,12 @@
 
 #include "platform/json.h"
 #include "scenario_copy.h"
-#include "shell/conventions.h"
+#include "state/conventions.h"
 #include "shell/machine.h"
 #include "state/derived.h"
 #include "state/form1.h"
 #include "state/form1_dump.h"
+#include "state/launch.h"
 #include "state/invariants.h"
 #include "state/lists.h"
 #include "state/new_game.h"
@@ -25,10 +26,10 @@ class NewGame : public ::testing::Test {
  protected:
   void SetUp() override {
     F = Form1{};
-    M().folder = std::string(VELMORA_GAME_DIR) + "/";
-    M().seed = 41;
+    Launch().folder = std::string(VELMORA_GAME_DIR) + "/";
+    Launch().seed = 41;
   }
-  void TearDown() override { M().seed.reset(); }
+  void TearDown() override { Launch().seed.reset(); }
 
   static void Start() {
     std::string error;
@@ -161,7 +162,6 @@ TEST_F(NewGame, ARestartGivesTheSameOpeningWithANewRandomSequence) {
   F.Gyakuzoku = 3;
   F.HoryoShoguuMi = 0;
   F.ToshiJouhouFlg[5] = 0;
-  F.ComX1[130] = 1;
   F.ChikeiSuu[3][16] = 4;
 
   Start();
@@ -208,27 +208,6 @@ TEST_F(NewGame, NeighboursAreMutual) {
   EXPECT_EQ(F.ToshiRinsetsu[0][10], 9);
   EXPECT_EQ(F.ToshiRinsetsu[1][10], 0);
   EXPECT_EQ(F.ToshiRinsetsu[3][16], 18);
-}
-
-TEST_F(NewGame, ButtonsInSeriesStepEvenly) {
-  Start();
-  const struct {
-    int n, x1, y1, x2, y2;
-  } cases[] = {{31, 128, 152, 208, 183}, {40, 128, 440, 208, 471}, {53, 80, 312, 144, 344},
-               {57, 80, 440, 144, 472},  {84, 128, 312, 192, 344}, {110, 440, 184, 464, 207},
-               {111, 224, 216, 248, 240}, {129, 112, 652, 368, 676}, {123, 112, 364, 368, 388}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(F.ComX1[c.n], c.x1) << c.n;
-    EXPECT_EQ(F.ComY1[c.n], c.y1) << c.n;
-    EXPECT_EQ(F.ComX2[c.n], c.x2) << c.n;
-    EXPECT_EQ(F.ComY2[c.n], c.y2) << c.n;
-  }
-  // Every button that has a place has a proper rectangle.
-  for (int n = 1; n <= 200; ++n) {
-    if (F.ComX2[n] == 0) continue;
-    EXPECT_LT(F.ComX1[n], F.ComX2[n]) << n;
-    EXPECT_LT(F.ComY1[n], F.ComY2[n]) << n;
-  }
 }
 
 TEST_F(NewGame, ADamagedScenarioStopsTheSetUpNamingTheFile) {

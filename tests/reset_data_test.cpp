@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "campaign/map_panel.h"
+#include "draw/ui.h"
 #include "game_fixture.h"
 
 namespace {
 
 using velmora::F;
+using velmora::U;
 
 struct ResetDataTest : GameFixture {};
 
@@ -22,21 +24,21 @@ TEST_F(ResetDataTest, EachPartRedrawsOnlyItsOwnFigures) {
   F.KunKane[1] = 4321;
   F.KunSouHeiK[1] = 12;
   F.KunToshiSuu[1] = 1;
-  F.Display[2].Fill(plat::Rgb(10, 20, 30));
-  F.Display[1].Fill(plat::Rgb(200, 0, 0));
+  U.Display[2].Fill(plat::Rgb(10, 20, 30));
+  U.Display[1].Fill(plat::Rgb(200, 0, 0));
 
   velmora::ResetData(1, 0, 0);  // the economy box comes back from the background
-  EXPECT_EQ(F.Display[1].at(34 * 16, 9 * 16), plat::Rgb(10, 20, 30));
-  EXPECT_EQ(F.Display[1].at(48 * 16 - 1, 17 * 16 - 1), plat::Rgb(10, 20, 30));
-  EXPECT_EQ(F.Display[1].at(34 * 16, 17 * 16), plat::Rgb(200, 0, 0));
-  EXPECT_FALSE(InkIn(F.Display[1], 560, 290, 630, 312, plat::Rgb(255, 255, 255)));
+  EXPECT_EQ(U.Display[1].at(34 * 16, 9 * 16), plat::Rgb(10, 20, 30));
+  EXPECT_EQ(U.Display[1].at(48 * 16 - 1, 17 * 16 - 1), plat::Rgb(10, 20, 30));
+  EXPECT_EQ(U.Display[1].at(34 * 16, 17 * 16), plat::Rgb(200, 0, 0));
+  EXPECT_FALSE(InkIn(U.Display[1], 560, 290, 630, 312, plat::Rgb(255, 255, 255)));
 
   velmora::ResetData(0, 1, 0);  // the gold, right-aligned at 623
-  EXPECT_TRUE(InkIn(F.Display[1], 580, 290, 630, 312, plat::Rgb(255, 255, 255)));
-  EXPECT_FALSE(InkIn(F.Display[1], 600, 434, 630, 456, plat::Rgb(255, 255, 255)));
+  EXPECT_TRUE(InkIn(U.Display[1], 580, 290, 630, 312, plat::Rgb(255, 255, 255)));
+  EXPECT_FALSE(InkIn(U.Display[1], 600, 434, 630, 456, plat::Rgb(255, 255, 255)));
 
   velmora::ResetData(0, 0, 1);  // the troop totals
-  EXPECT_TRUE(InkIn(F.Display[1], 600, 434, 630, 456, plat::Rgb(255, 255, 255)));
+  EXPECT_TRUE(InkIn(U.Display[1], 600, 434, 630, 456, plat::Rgb(255, 255, 255)));
 }
 
 }  // namespace

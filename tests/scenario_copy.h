@@ -9,6 +9,7 @@
 
 #include "run_program.h"
 #include "shell/machine.h"
+#include "state/launch.h"
 #include "test_folder.h"
 
 class ScenarioCopy : public TestFolder {
@@ -17,9 +18,9 @@ class ScenarioCopy : public TestFolder {
     for (const char* dir : {"dat", "dat2"})
       std::filesystem::copy(std::string(VELMORA_GAME_DIR) + "/" + dir, *this / dir,
                             std::filesystem::copy_options::recursive);
-    velmora::M().folder = path() + "/";
+    velmora::Launch().folder = path() + "/";
   }
-  ~ScenarioCopy() { velmora::M().folder = std::string(VELMORA_GAME_DIR) + "/"; }
+  ~ScenarioCopy() { velmora::Launch().folder = std::string(VELMORA_GAME_DIR) + "/"; }
 
   std::string Read(const std::string& relative) const { return ReadFile(*this / relative); }
 

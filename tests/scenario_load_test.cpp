@@ -10,6 +10,7 @@
 #include "scenario_copy.h"
 #include "shell/machine.h"
 #include "state/form1.h"
+#include "state/launch.h"
 #include "state/scenario_load.h"
 
 namespace velmora {
@@ -19,7 +20,7 @@ class ScenarioLoad : public ::testing::Test {
  protected:
   void SetUp() override {
     F = Form1{};
-    M().folder = std::string(VELMORA_GAME_DIR) + "/";
+    Launch().folder = std::string(VELMORA_GAME_DIR) + "/";
   }
 };
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "draw/ui.h"
+#include "shell/command_buttons.h"
 #include "game_fixture.h"
 #include "scenes/animations.h"
 #include "scenes/layouts.h"
@@ -19,6 +21,7 @@ namespace {
 using plat::Pixel;
 using plat::Rgb;
 using velmora::F;
+using velmora::U;
 
 constexpr Pixel kGround = Rgb(10, 200, 30);
 constexpr Pixel kBlack = Rgb(0, 0, 0);
@@ -53,19 +56,20 @@ struct SceneLayoutsTest : GameFixture {
     GameFixture::SetUp();
     loop.SetHooks(&recorder);
     velmora::ShokiZahyou();
-    F.Chip[0].Resize(192, 192);
+    velmora::ShokiCommandButtons();
+    U.Chip[0].Resize(192, 192);
     for (int y = 0; y < 192; ++y)
-      for (int x = 0; x < 192; ++x) F.Chip[0].Set(x, y, Rgb(x, y, 7));
-    F.Display[0].Fill(kGround);
+      for (int x = 0; x < 192; ++x) U.Chip[0].Set(x, y, Rgb(x, y, 7));
+    U.Display[0].Fill(kGround);
     for (int y = 0; y < 576; ++y)
-      for (int x = 0; x < 768; ++x) F.Display[1].Set(x, y, Work(x, y));
+      for (int x = 0; x < 768; ++x) U.Display[1].Set(x, y, Work(x, y));
     Mark();
   }
 
   void Mark() {
     mark_ = TraceLines().size();
     recorder.steps.clear();
-    recorder.seen = F.Display[0].generation();
+    recorder.seen = U.Display[0].generation();
   }
   // The waits and sounds since the mark, in order: "w20", "s19", ...
   std::vector<std::string> Events() {
@@ -86,7 +90,7 @@ struct SceneLayoutsTest : GameFixture {
   }
 
   static Pixel Cell(int cx, int cy, int in = 12) {
-    return F.Display[1].at(16 * cx + in, 16 * cy + in);
+    return U.Display[1].at(16 * cx + in, 16 * cy + in);
   }
 
   StepRecorder recorder;
@@ -137,7 +141,7 @@ TEST_F(SceneLayoutsTest, EachAnimationTakesItsStepsAndShowsItsRows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    F.Display[0].Fill(kGround);
+    U.Display[0].Fill(kGround);
     Mark();
     const std::uint64_t start = loop.Now();
     c.run();
@@ -227,7 +231,7 @@ struct MarkText {
   bool* ran;
   void operator()() const {
     *ran = true;
-    F.Display[1].Set(x, y, Rgb(1, 2, 3));
+    U.Display[1].Set(x, y, Rgb(1, 2, 3));
   }
 };
 
@@ -240,7 +244,7 @@ TEST_F(SceneLayoutsTest, MessageAndQuestionStandOnTheirCellsAndCopyTheirText) {
   } cases[] = {{"M", velmora::LayoutM, 12, 16, false}, {"Q", velmora::LayoutQ, 9, 15, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    F.Display[0].Fill(kGround);
+    U.Display[0].Fill(kGround);
     bool ran = false;
     c.layout({9, 8, 26, 18}, MarkText{200, 200, &ran});
     EXPECT_TRUE(ran);
@@ -250,13 +254,13 @@ TEST_F(SceneLayoutsTest, MessageAndQuestionStandOnTheirCellsAndCopyTheirText) {
     EXPECT_EQ(Cell(24, c.bottom), Tile(17));
     EXPECT_EQ(Cell(9, c.top), Work(156, 16 * c.top + 12)) << "nothing drawn left of the window";
     // The yes and no buttons at their command places.
-    EXPECT_EQ(F.Display[1].at(178, 210) == kButtonGold, c.buttons);
-    EXPECT_EQ(F.Display[1].at(290, 210) == kButtonGold, c.buttons);
+    EXPECT_EQ(U.Display[1].at(178, 210) == kButtonGold, c.buttons);
+    EXPECT_EQ(U.Display[1].at(290, 210) == kButtonGold, c.buttons);
     // The copy takes the window with its text to the screen, and nothing beyond its cells.
-    EXPECT_EQ(F.Display[0].at(200, 200), Rgb(1, 2, 3));
-    EXPECT_EQ(F.Display[0].at(160, 192), F.Display[1].at(160, 192));
-    EXPECT_EQ(F.Display[0].at(143, 200), kGround);
-    EXPECT_EQ(F.Display[0].at(200, 127), kGround);
+    EXPECT_EQ(U.Display[0].at(200, 200), Rgb(1, 2, 3));
+    EXPECT_EQ(U.Display[0].at(160, 192), U.Display[1].at(160, 192));
+    EXPECT_EQ(U.Display[0].at(143, 200), kGround);
+    EXPECT_EQ(U.Display[0].at(200, 127), kGround);
   }
 }
 
@@ -266,7 +270,7 @@ TEST_F(SceneLayoutsTest, BlackPlateAndStripAreDrawnButNotShown) {
   EXPECT_TRUE(ran);
   EXPECT_EQ(Cell(10, 12, 2), Tile(4, 2));
   EXPECT_EQ(Cell(24, 16), Tile(17));
-  const plat::Surface& d = F.Display[1];
+  const plat::Surface& d = U.Display[1];
   EXPECT_EQ(d.at(170, 202), kBlack);
   EXPECT_EQ(d.at(390, 262), kBlack);
   EXPECT_NE(d.at(169, 202), kBlack);
@@ -284,7 +288,7 @@ TEST_F(SceneLayoutsTest, BlackPlateAndStripAreDrawnButNotShown) {
   EXPECT_EQ(d.at(159, 128), Work(159, 128)) << "the strip lies on the map, with no frame";
   EXPECT_EQ(d.at(401, 171), Work(401, 171));
   // The animations show these two.
-  EXPECT_EQ(F.Display[0].at(170, 202), kGround);
+  EXPECT_EQ(U.Display[0].at(170, 202), kGround);
 }
 
 TEST_F(SceneLayoutsTest, FaceWindowsCarryStripesOutlineFaceAndButtonRow) {
@@ -296,9 +300,9 @@ TEST_F(SceneLayoutsTest, FaceWindowsCarryStripesOutlineFaceAndButtonRow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (int y = 0; y < 576; ++y)
-      for (int x = 0; x < 768; ++x) F.Display[1].Set(x, y, Work(x, y));
+      for (int x = 0; x < 768; ++x) U.Display[1].Set(x, y, Work(x, y));
     // Another screen had moved the answer buttons away.
-    for (int n : {21, 22}) F.ComX1[std::size_t(n)] = F.ComY1[std::size_t(n)] = 1;
+    for (int n : {21, 22}) U.ComX1[std::size_t(n)] = U.ComY1[std::size_t(n)] = 1;
     bool ran = false;
     const int drop = c.low ? 48 : 0, cellDrop = drop / 16;
     if (c.low)
@@ -306,7 +310,7 @@ TEST_F(SceneLayoutsTest, FaceWindowsCarryStripesOutlineFaceAndButtonRow) {
     else
       velmora::LayoutF(10, {21, 22}, MarkText{300, 300, &ran}, c.stripes);
     EXPECT_TRUE(ran);
-    const plat::Surface& d = F.Display[1];
+    const plat::Surface& d = U.Display[1];
     EXPECT_EQ(Cell(5, 8 + cellDrop), Tile(4));
     EXPECT_EQ(Cell(29, 16 + cellDrop), Tile(17));
     // Stripes every other row from 163, the last pixel of each line left out.
@@ -325,10 +329,10 @@ TEST_F(SceneLayoutsTest, FaceWindowsCarryStripesOutlineFaceAndButtonRow) {
     // The answer buttons on this window's row.
     for (const auto& [n, x1] : {std::pair{21, 272}, std::pair{22, 368}}) {
       const std::size_t i = std::size_t(n);
-      EXPECT_EQ(F.ComX1[i], x1);
-      EXPECT_EQ(F.ComY1[i], 224 + drop);
-      EXPECT_EQ(F.ComX2[i], x1 + 96);
-      EXPECT_EQ(F.ComY2[i], 256 + drop);
+      EXPECT_EQ(U.ComX1[i], x1);
+      EXPECT_EQ(U.ComY1[i], 224 + drop);
+      EXPECT_EQ(U.ComX2[i], x1 + 96);
+      EXPECT_EQ(U.ComY2[i], 256 + drop);
       EXPECT_EQ(d.at(x1 + 2, 226 + drop), kButtonGold);
     }
     EXPECT_EQ(d.at(300, 300), Rgb(1, 2, 3)) << "the text comes after the buttons";
@@ -336,25 +340,25 @@ TEST_F(SceneLayoutsTest, FaceWindowsCarryStripesOutlineFaceAndButtonRow) {
 }
 
 TEST_F(SceneLayoutsTest, ActionPanelKeepsTheMapAndFramesThePicture) {
-  F.Display[2].Fill(Rgb(50, 60, 70));
-  F.HChip.Resize(200, 100);
+  U.Display[2].Fill(Rgb(50, 60, 70));
+  U.HChip.Resize(200, 100);
   for (int y = 0; y < 100; ++y)
-    for (int x = 0; x < 200; ++x) F.HChip.Set(x, y, Rgb(x, y, 33));
-  F.ChipT.Resize(304, 240);  // as the title leaves it
+    for (int x = 0; x < 200; ++x) U.HChip.Set(x, y, Rgb(x, y, 33));
+  U.ChipT.Resize(304, 240);  // as the title leaves it
   bool ran = false;
   velmora::LayoutP(MarkText{279, 260, &ran});
   EXPECT_TRUE(ran);
-  const plat::Surface& d = F.Display[1];
+  const plat::Surface& d = U.Display[1];
   // The right panel comes back from the background.
   EXPECT_EQ(d.at(550, 150), Rgb(50, 60, 70));
   EXPECT_EQ(d.at(550, 143), Work(550, 143));
   // The map under the dialog area, kept before the window was drawn, and shown on the screen.
-  ASSERT_GE(F.ChipT.width(), 400);
-  ASSERT_GE(F.ChipT.height(), 224);
-  EXPECT_EQ(F.ChipT.at(0, 0), Work(80, 96));
-  EXPECT_EQ(F.ChipT.at(399, 223), Work(479, 319));
-  EXPECT_EQ(F.Display[0].at(250, 200), Work(250, 200));
-  EXPECT_EQ(F.Display[0].at(550, 150), Rgb(50, 60, 70));
+  ASSERT_GE(U.ChipT.width(), 400);
+  ASSERT_GE(U.ChipT.height(), 224);
+  EXPECT_EQ(U.ChipT.at(0, 0), Work(80, 96));
+  EXPECT_EQ(U.ChipT.at(399, 223), Work(479, 319));
+  EXPECT_EQ(U.Display[0].at(250, 200), Work(250, 200));
+  EXPECT_EQ(U.Display[0].at(550, 150), Rgb(50, 60, 70));
   // The window and its orange stripes, black outlines, picture plate and label plate.
   EXPECT_EQ(Cell(12, 7, 2), Tile(4, 2));
   EXPECT_EQ(Cell(22, 18), Tile(17));
@@ -372,7 +376,7 @@ TEST_F(SceneLayoutsTest, ActionPanelKeepsTheMapAndFramesThePicture) {
   EXPECT_EQ(d.at(220, 247), kGold);
   EXPECT_EQ(d.at(222, 249), kStripes);
   EXPECT_EQ(d.at(279, 260), Rgb(1, 2, 3));
-  EXPECT_EQ(F.Display[0].at(200, 120), Work(200, 120)) << "the panel rise shows the window";
+  EXPECT_EQ(U.Display[0].at(200, 120), Work(200, 120)) << "the panel rise shows the window";
 }
 
 }  // namespace

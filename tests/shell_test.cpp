@@ -1,13 +1,16 @@
 // The mode machine, the logo, the pauses and the music of the shell.
 #include <gtest/gtest.h>
 
+#include "draw/ui.h"
 #include "game_fixture.h"
 #include "shell/module1.h"
 #include "shell/program.h"
+#include "state/scenario_load.h"
 
 namespace {
 
 using velmora::F;
+using velmora::U;
 
 struct ShellTest : GameFixture {};
 
@@ -68,7 +71,7 @@ TEST_F(ShellTest, TheLogoIsShownOnlyOncePerRun) {
 
 TEST_F(ShellTest, TheLogoDrawsItsTilesAndTheVersion) {
   velmora::RogoHyouji();
-  const plat::Surface& screen = F.Display[0];
+  const plat::Surface& screen = U.Display[0];
   bool logo = false, version = false;
   for (int y = 224; y < 354; ++y)
     for (int x = 320; x < 450; ++x) logo = logo || screen.at(x, y) != 0;

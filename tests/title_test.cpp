@@ -7,6 +7,8 @@
 
 #include "campaign/commands.h"
 #include "campaign/map_panel.h"
+#include "draw/ui.h"
+#include "shell/command_buttons.h"
 #include "game_fixture.h"
 #include "shell/click_routes.h"
 #include "shell/pictures.h"
@@ -17,6 +19,7 @@ namespace {
 using plat::Pixel;
 using plat::Rgb;
 using velmora::F;
+using velmora::U;
 
 constexpr Pixel kGround = Rgb(10, 200, 30);
 
@@ -25,8 +28,9 @@ struct TitleTest : GameFixture {
     GameFixture::SetUp();
     velmora::LoadSheets();
     velmora::ShokiZahyou();
-    F.Chip[0] = F.Chip[9];
-    for (plat::Surface& d : F.Display) d.Fill(kGround);
+    velmora::ShokiCommandButtons();
+    U.Chip[0] = U.Chip[9];
+    for (plat::Surface& d : U.Display) d.Fill(kGround);
   }
 
   // Three lords in the game with capitals far apart; lord 4 has left it.
@@ -71,13 +75,13 @@ TEST_F(TitleTest, ALordWithoutCitiesHasNoGarrisonLineDrawn) {
   F.KunShubiHei[6] = 5000;
   F.KunToshiSuu[6] = 0;
   velmora::ToshiHeiHyouji(6);
-  EXPECT_TRUE(Unchanged(F.Display[1], 0, 0, 768, 576));
+  EXPECT_TRUE(Unchanged(U.Display[1], 0, 0, 768, 576));
 
   // The same lord with a city does write his line, before "部隊".
   F.KunToshiSuu[6] = 1;
   F.KunToshiHei[6] = 5;
   velmora::ToshiHeiHyouji(6);
-  EXPECT_FALSE(Unchanged(F.Display[1], 620, 530, 64, 24));
+  EXPECT_FALSE(Unchanged(U.Display[1], 620, 530, 64, 24));
 }
 
 TEST_F(TitleTest, EveryLivingLordsFlagStandsAtHisCapitalThroughTheSharedSilhouette) {
@@ -88,15 +92,15 @@ TEST_F(TitleTest, EveryLivingLordsFlagStandsAtHisCapitalThroughTheSharedSilhouet
     velmora::FlagSpot(kun, x, y);
     velmora::FlagPlace(kun, fx, fy);
     if (kun == 4) {
-      EXPECT_TRUE(Unchanged(F.Display[1], x, y, 16, 32)) << "a lord out of the game has no flag";
+      EXPECT_TRUE(Unchanged(U.Display[1], x, y, 16, 32)) << "a lord out of the game has no flag";
       continue;
     }
     int flagPixels = 0;
     for (int dy = 0; dy < 32; ++dy) {
       for (int dx = 0; dx < 16; ++dx) {
-        const Pixel mask = F.Chip[0].at(velmora::kFlagMaskX + dx, velmora::kFlagMaskY + dy);
-        const Pixel expected = (kGround | mask) & F.Chip[0].at(fx + dx, fy + dy);
-        ASSERT_EQ(F.Display[1].at(x + dx, y + dy), expected) << "lord " << kun;
+        const Pixel mask = U.Chip[0].at(velmora::kFlagMaskX + dx, velmora::kFlagMaskY + dy);
+        const Pixel expected = (kGround | mask) & U.Chip[0].at(fx + dx, fy + dy);
+        ASSERT_EQ(U.Display[1].at(x + dx, y + dy), expected) << "lord " << kun;
         if (mask != 0) ++flagPixels;
       }
     }
@@ -112,8 +116,8 @@ TEST_F(TitleTest, AlliesCarryAMarkThatChangesInItsLastThreeMonthsAndGoesWithTheN
   F.Doumei[1][3] = F.Doumei[3][1] = 1;
   F.DoumeiKikan[1][2] = F.DoumeiKikan[2][1] = 4;
   F.DoumeiKikan[1][3] = F.DoumeiKikan[3][1] = 3;
-  F.Display[2].Fill(Rgb(1, 2, 3));
-  F.Display[1].Fill(Rgb(1, 2, 3));
+  U.Display[2].Fill(Rgb(1, 2, 3));
+  U.Display[1].Fill(Rgb(1, 2, 3));
 
   velmora::PutHata(1, 1);
   auto markOf = [](int kun, int& x, int& y) {
@@ -124,7 +128,7 @@ TEST_F(TitleTest, AlliesCarryAMarkThatChangesInItsLastThreeMonthsAndGoesWithTheN
   auto sameAsSheet = [](int x, int y, int sx, int sy) {
     for (int dy = 0; dy < 24; ++dy)
       for (int dx = 0; dx < 24; ++dx)
-        if (F.Display[1].at(x + dx, y + dy) != F.Chip[0].at(sx + dx, sy + dy)) return false;
+        if (U.Display[1].at(x + dx, y + dy) != U.Chip[0].at(sx + dx, sy + dy)) return false;
     return true;
   };
   int x = 0, y = 0;
@@ -138,7 +142,7 @@ TEST_F(TitleTest, AlliesCarryAMarkThatChangesInItsLastThreeMonthsAndGoesWithTheN
   // Lord 2 has no allies but lord 1: the marks drawn for lord 1 are taken away.
   velmora::PutHata(2, 1);
   markOf(3, x, y);
-  EXPECT_EQ(F.Display[1].at(x + 12, y + 12), Rgb(1, 2, 3));
+  EXPECT_EQ(U.Display[1].at(x + 12, y + 12), Rgb(1, 2, 3));
   markOf(1, x, y);
   EXPECT_TRUE(sameAsSheet(x, y, velmora::kHeartX, velmora::kHeartY));
 }
@@ -166,7 +170,7 @@ TEST_F(TitleTest, ACitysNameAndWallsTellWhatThePlayerMayKnow) {
   F.ToshiY[city] = 200;
   F.ToshiName[city] = "洛陽";
   for (const Case& c : cases) {
-    F.Display[1].Fill(kGround);
+    U.Display[1].Fill(kGround);
     F.ZaiyaSuu[city] = static_cast<velmora::u8>(c.zaiya);
     F.ToshiJouhouFlg[city] = static_cast<velmora::u8>(c.known);
     F.ToshiJouheki[city] = static_cast<velmora::i16>(c.walls);
@@ -176,9 +180,9 @@ TEST_F(TitleTest, ACitysNameAndWallsTellWhatThePlayerMayKnow) {
     F.ToshiJouhekiMaxHyouji[city] = static_cast<velmora::u8>(c.wallsMax / 10);
     velmora::ToshiData();
     const Pixel other = c.zaiya ? Rgb(128, 0, 0) : Rgb(255, 128, 128);
-    EXPECT_TRUE(Shows(F.Display[1], 300, 244, 48, 18, c.name)) << "free generals " << c.zaiya;
-    EXPECT_FALSE(Shows(F.Display[1], 300, 244, 48, 18, other)) << "free generals " << c.zaiya;
-    EXPECT_EQ(Shows(F.Display[1], 290, 228, 34, 16, Rgb(208, 0, 0)), c.redWalls)
+    EXPECT_TRUE(Shows(U.Display[1], 300, 244, 48, 18, c.name)) << "free generals " << c.zaiya;
+    EXPECT_FALSE(Shows(U.Display[1], 300, 244, 48, 18, other)) << "free generals " << c.zaiya;
+    EXPECT_EQ(Shows(U.Display[1], 290, 228, 34, 16, Rgb(208, 0, 0)), c.redWalls)
         << "walls " << c.walls << " known " << c.known;
   }
 }
@@ -229,22 +233,22 @@ TEST_F(TitleTest, UnavailableCommandsAreDimmedAndCrossedAndAClosedPanelIsDimmedW
   velmora::ComFuka();
   const Pixel dimmed = (kGround >> 1) & 0x7F7F7F;
   for (int n = 1; n <= 6; ++n) {
-    const int x = F.ComX1[std::size_t(n)], y = F.ComY1[std::size_t(n)];
+    const int x = U.ComX1[std::size_t(n)], y = U.ComY1[std::size_t(n)];
     if (ok[n]) {
-      EXPECT_TRUE(Unchanged(F.Display[1], x, y, 64, 64)) << "command " << n;
+      EXPECT_TRUE(Unchanged(U.Display[1], x, y, 64, 64)) << "command " << n;
       continue;
     }
-    EXPECT_EQ(F.Display[1].at(x + 2, y + 2), dimmed) << "command " << n;
-    EXPECT_EQ(F.Display[1].at(x + 32, y + 32), F.Chip[0].at(32 + 12, 12)) << "command " << n;
+    EXPECT_EQ(U.Display[1].at(x + 2, y + 2), dimmed) << "command " << n;
+    EXPECT_EQ(U.Display[1].at(x + 32, y + 32), U.Chip[0].at(32 + 12, 12)) << "command " << n;
   }
 
-  for (plat::Surface& d : F.Display) d.Fill(kGround);
+  for (plat::Surface& d : U.Display) d.Fill(kGround);
   velmora::AllFuka();
   velmora::ComFuka();
   for (int n = 1; n <= 6; ++n) {
-    const int x = F.ComX1[std::size_t(n)], y = F.ComY1[std::size_t(n)];
-    EXPECT_EQ(F.Display[1].at(x + 2, y + 2), dimmed) << "command " << n;
-    EXPECT_EQ(F.Display[1].at(x + 32, y + 32), dimmed) << "a closed panel has no crosses";
+    const int x = U.ComX1[std::size_t(n)], y = U.ComY1[std::size_t(n)];
+    EXPECT_EQ(U.Display[1].at(x + 2, y + 2), dimmed) << "command " << n;
+    EXPECT_EQ(U.Display[1].at(x + 32, y + 32), dimmed) << "a closed panel has no crosses";
   }
 }
 

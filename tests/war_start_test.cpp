@@ -1,7 +1,7 @@
 // The figures of both sides at the start of a war: troops, morale, leadership and meter classes.
 #include <gtest/gtest.h>
 
-#include "shell/conventions.h"
+#include "state/conventions.h"
 #include "state/derived.h"
 
 namespace {

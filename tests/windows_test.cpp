@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "draw/ui.h"
 #include "game_fixture.h"
 #include "shell/module1.h"
 #include "shell/pictures.h"
@@ -17,14 +18,15 @@ namespace {
 using plat::Pixel;
 using plat::Rgb;
 using velmora::F;
+using velmora::U;
 
 constexpr Pixel kWhite = Rgb(255, 255, 255);
 
 // Every pixel of the tile sheet names its own place, so a copied cell tells where it came from.
 void CodedTileSheet() {
-  F.Chip[0].Resize(192, 192);
+  U.Chip[0].Resize(192, 192);
   for (int y = 0; y < 192; ++y)
-    for (int x = 0; x < 192; ++x) F.Chip[0].Set(x, y, Rgb(x, y, 7));
+    for (int x = 0; x < 192; ++x) U.Chip[0].Set(x, y, Rgb(x, y, 7));
 }
 Pixel SheetAt(int sx, int sy) { return Rgb(sx, sy, 7); }
 Pixel Tile(int t) { return SheetAt(16 * (t % 12), 16 * (t / 12)); }
@@ -60,8 +62,8 @@ struct RecordingHooks : velmora::GameHooks {
   const plat::Surface& Screen() const override {
     const plat::Surface& s = velmora::GameHooks::Screen();
     if (frames.empty() || frames.back().screen.pixels() != s.pixels() ||
-        frames.back().left != F.DisplayLeft || frames.back().top != F.DisplayTop)
-      frames.push_back({s, F.DisplayLeft, F.DisplayTop});
+        frames.back().left != U.DisplayLeft || frames.back().top != U.DisplayTop)
+      frames.push_back({s, U.DisplayLeft, U.DisplayTop});
     return s;
   }
 };
@@ -71,7 +73,7 @@ struct WindowsTest : GameFixture {
     GameFixture::SetUp();
     loop.SetHooks(&recorder);
     CodedTileSheet();
-    F.Chip[7].Resize(192, 192);
+    U.Chip[7].Resize(192, 192);
     F.SentouWait = 45;
   }
 
@@ -122,9 +124,9 @@ TEST_F(WindowsTest, FrameStylesPutTheirTilesOnTheRightCells) {
   };
   for (const Style& s : styles) {
     SCOPED_TRACE(s.name);
-    F.Display[1].Fill(Rgb(1, 1, 1));
+    U.Display[1].Fill(Rgb(1, 1, 1));
     s.draw(1, 3, 4, 9, 8);
-    auto cell = [](int cx, int cy) { return F.Display[1].at(16 * cx, 16 * cy); };
+    auto cell = [](int cx, int cy) { return U.Display[1].at(16 * cx, 16 * cy); };
     EXPECT_EQ(cell(3, 4), Tile(s.tl));
     EXPECT_EQ(cell(9, 4), Tile(s.tr));
     EXPECT_EQ(cell(3, 8), Tile(s.bl));
@@ -137,7 +139,7 @@ TEST_F(WindowsTest, FrameStylesPutTheirTilesOnTheRightCells) {
       EXPECT_EQ(cell(3, y), Tile(s.left)) << y;
       EXPECT_EQ(cell(9, y), Tile(s.right)) << y;
     }
-    EXPECT_TRUE(AllOf(F.Display[1], 16 * 4, 16 * 5, 16 * 5, 16 * 3, Rgb(1, 1, 1)))
+    EXPECT_TRUE(AllOf(U.Display[1], 16 * 4, 16 * 5, 16 * 5, 16 * 3, Rgb(1, 1, 1)))
         << "the inside is left alone";
     EXPECT_EQ(cell(2, 4), Rgb(1, 1, 1));
     EXPECT_EQ(cell(10, 8), Rgb(1, 1, 1));
@@ -145,19 +147,19 @@ TEST_F(WindowsTest, FrameStylesPutTheirTilesOnTheRightCells) {
 }
 
 TEST_F(WindowsTest, AWindowWithItsInsideFilledUsesTheWindowBackground) {
-  F.Display[2].Fill(Rgb(1, 1, 1));
+  U.Display[2].Fill(Rgb(1, 1, 1));
   velmora::MakeWindow(2, 0, 0, 4, 3, -1);
   for (int cy = 1; cy <= 2; ++cy)
     for (int cx = 1; cx <= 3; ++cx)
-      EXPECT_EQ(F.Display[2].at(16 * cx + 5, 16 * cy + 9), SheetAt(48 + 5, 48 + 9)) << cx << cy;
-  EXPECT_EQ(F.Display[2].at(0, 0), Tile(4));
+      EXPECT_EQ(U.Display[2].at(16 * cx + 5, 16 * cy + 9), SheetAt(48 + 5, 48 + 9)) << cx << cy;
+  EXPECT_EQ(U.Display[2].at(0, 0), Tile(4));
 }
 
 TEST_F(WindowsTest, ThePanelFrameSplitsBetweenTheBackgroundAndTheGivenBuffer) {
-  F.Display[1].Fill(Rgb(1, 1, 1));
-  F.Display[2].Fill(Rgb(2, 2, 2));
+  U.Display[1].Fill(Rgb(1, 1, 1));
+  U.Display[2].Fill(Rgb(2, 2, 2));
   velmora::makewaku(1, 2, 2, 6, 5);
-  auto at = [](int d, int cx, int cy) { return F.Display[std::size_t(d)].at(16 * cx, 16 * cy); };
+  auto at = [](int d, int cx, int cy) { return U.Display[std::size_t(d)].at(16 * cx, 16 * cy); };
   // Top, bottom and corners where the caller asked.
   EXPECT_EQ(at(1, 2, 2), Tile(28));
   EXPECT_EQ(at(1, 6, 2), Tile(29));
@@ -179,10 +181,10 @@ TEST_F(WindowsTest, ThePanelFrameSplitsBetweenTheBackgroundAndTheGivenBuffer) {
 }
 
 TEST_F(WindowsTest, TheHatchedStyleDrawsAGridAndItsOwnBorder) {
-  F.Display[1].Fill(Rgb(90, 90, 90));
+  U.Display[1].Fill(Rgb(90, 90, 90));
   F.AmiWakuFlg = true;
   velmora::MakeWindow(1, 2, 2, 8, 6, -1);
-  const plat::Surface& d = F.Display[1];
+  const plat::Surface& d = U.Display[1];
   const int left = 32, top = 32, right = 8 * 16 + 16, bottom = 6 * 16 + 16;
   // Inside: black on every even row and column, the old picture between them.
   EXPECT_EQ(d.at(60, 60), 0u);
@@ -202,36 +204,36 @@ TEST_F(WindowsTest, TheHatchedStyleDrawsAGridAndItsOwnBorder) {
 // ---- Removing a dialog ----
 
 TEST_F(WindowsTest, WindowSyoukyoRestoresWhatWasUnderTheDialog) {
-  Pattern(F.Display[1], 0);
-  const plat::Surface under = F.Display[1];
-  F.Display[0].Fill(Rgb(5, 5, 5));
-  F.ChipT.Resize(400, 224);
-  velmora::GazouTensou(F.ChipT, 0, 0, 400, 224, F.Display[1], 80, 96);
+  Pattern(U.Display[1], 0);
+  const plat::Surface under = U.Display[1];
+  U.Display[0].Fill(Rgb(5, 5, 5));
+  U.ChipT.Resize(400, 224);
+  velmora::GazouTensou(U.ChipT, 0, 0, 400, 224, U.Display[1], 80, 96);
   velmora::MakeWindow(1, 5, 6, 29, 19, -1);
   velmora::MasuTensou(1, 0, 5, 6, 30, 20);
 
   velmora::WindowSyoukyo();
-  EXPECT_EQ(F.Display[1].pixels(), under.pixels());
-  EXPECT_TRUE(SameArea(F.Display[0], 0, 0, under, 0, 0, 528, 544)) << "the whole map is shown";
-  EXPECT_EQ(F.Display[0].at(528, 100), Rgb(5, 5, 5)) << "the side panel is not touched";
-  EXPECT_EQ(F.Display[0].at(100, 544), Rgb(5, 5, 5));
+  EXPECT_EQ(U.Display[1].pixels(), under.pixels());
+  EXPECT_TRUE(SameArea(U.Display[0], 0, 0, under, 0, 0, 528, 544)) << "the whole map is shown";
+  EXPECT_EQ(U.Display[0].at(528, 100), Rgb(5, 5, 5)) << "the side panel is not touched";
+  EXPECT_EQ(U.Display[0].at(100, 544), Rgb(5, 5, 5));
 }
 
 TEST_F(WindowsTest, TheShortDialogIsRemovedWithoutTouchingTheRest) {
-  Pattern(F.Display[1], 0);
-  const plat::Surface under = F.Display[1];
-  F.ChipT.Resize(400, 224);
-  velmora::GazouTensou(F.ChipT, 0, 0, 400, 224, F.Display[1], 80, 96);
+  Pattern(U.Display[1], 0);
+  const plat::Surface under = U.Display[1];
+  U.ChipT.Resize(400, 224);
+  velmora::GazouTensou(U.ChipT, 0, 0, 400, 224, U.Display[1], 80, 96);
   velmora::MakeWindow(1, 5, 6, 29, 19, -1);
-  const plat::Surface dialog = F.Display[1];
+  const plat::Surface dialog = U.Display[1];
   velmora::MasuTensou(1, 0, 0, 0, 48, 36);
 
   velmora::WindowSyoukyoSingo();
-  EXPECT_TRUE(SameArea(F.Display[1], 80, 96, under, 80, 96, 400, 192));
-  EXPECT_TRUE(SameArea(F.Display[0], 80, 96, under, 80, 96, 400, 192));
-  EXPECT_TRUE(SameArea(F.Display[1], 80, 288, dialog, 80, 288, 400, 32))
+  EXPECT_TRUE(SameArea(U.Display[1], 80, 96, under, 80, 96, 400, 192));
+  EXPECT_TRUE(SameArea(U.Display[0], 80, 96, under, 80, 96, 400, 192));
+  EXPECT_TRUE(SameArea(U.Display[1], 80, 288, dialog, 80, 288, 400, 32))
       << "below its 192 rows the picture stays";
-  EXPECT_TRUE(SameArea(F.Display[0], 80, 288, dialog, 80, 288, 400, 32));
+  EXPECT_TRUE(SameArea(U.Display[0], 80, 288, dialog, 80, 288, 400, 32));
 }
 
 // ---- The speech window ----
@@ -249,11 +251,11 @@ TEST_F(WindowsTest, SpeechWindowLinesTakeTheColourOfTheMoment) {
     F.YasenStep = std::int16_t(c.step);
     velmora::MakeWindowChipT(0, 0, 19, 9, -1);
     SCOPED_TRACE(c.phase * 1000 + c.step);
-    EXPECT_EQ(F.ChipT.at(100, 40), c.lines);
-    EXPECT_EQ(F.ChipT.at(100, 41), SheetAt(48 + 100 % 16, 48 + 41 % 16)) << "between the lines";
-    EXPECT_EQ(F.ChipT.at(9, 60), 0u) << "the black line";
-    EXPECT_EQ(F.ChipT.at(10, 60), kWhite) << "the white line";
-    EXPECT_EQ(F.ChipT.at(3, 60), Rgb(126, 96, 78)) << "the graded frame";
+    EXPECT_EQ(U.ChipT.at(100, 40), c.lines);
+    EXPECT_EQ(U.ChipT.at(100, 41), SheetAt(48 + 100 % 16, 48 + 41 % 16)) << "between the lines";
+    EXPECT_EQ(U.ChipT.at(9, 60), 0u) << "the black line";
+    EXPECT_EQ(U.ChipT.at(10, 60), kWhite) << "the white line";
+    EXPECT_EQ(U.ChipT.at(3, 60), Rgb(126, 96, 78)) << "the graded frame";
   }
 }
 
@@ -268,16 +270,16 @@ TEST_F(WindowsTest, TheSpeakersPlateSitsOnHisSideInHisColour) {
     SCOPED_TRACE(c.mode * 10 + c.defender);
     SiegeSpeaker(!c.defender);
     F.GameMode = std::int16_t(c.mode);
-    F.Display[1].Fill(Rgb(3, 3, 3));
+    U.Display[1].Fill(Rgb(3, 3, 3));
     velmora::NewMsg();
     const int shift = c.defender ? 112 : 0;
-    EXPECT_EQ(F.ChipT.at(128 - shift, 100), c.edge);
-    EXPECT_EQ(F.ChipT.at(132 - shift, 100), kWhite);
-    EXPECT_EQ(F.ChipT.at(300 - shift, 100), kWhite);
+    EXPECT_EQ(U.ChipT.at(128 - shift, 100), c.edge);
+    EXPECT_EQ(U.ChipT.at(132 - shift, 100), kWhite);
+    EXPECT_EQ(U.ChipT.at(300 - shift, 100), kWhite);
     // The face's graded frame on the other side: 16·P + 3 for its outermost line.
     const int faceLeft = c.defender ? 16 * 12 + 3 : 16 + 3;
-    EXPECT_EQ(F.ChipT.at(faceLeft, 60), Rgb(42, 32, 26));
-    EXPECT_TRUE(SameArea(F.Display[1], 224, 96, F.ChipT, 0, 0, 320, 160))
+    EXPECT_EQ(U.ChipT.at(faceLeft, 60), Rgb(42, 32, 26));
+    EXPECT_TRUE(SameArea(U.Display[1], 224, 96, U.ChipT, 0, 0, 320, 160))
         << "the picture goes to the work buffer";
   }
 }
@@ -289,19 +291,19 @@ TEST_F(WindowsTest, TheBattleOverWindowLaysItsButtonWhereItIsClicked) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     F.GameMode = std::int16_t(c.mode);
-    Pattern(F.Display[2], 1);
+    Pattern(U.Display[2], 1);
     velmora::NewMsg();
-    EXPECT_EQ(F.ComX1[226], 352);
-    EXPECT_EQ(F.ComX2[226], 416);
-    EXPECT_EQ(F.ComY1[226], c.top);
-    EXPECT_EQ(F.ComY2[226], c.top + 64);
+    EXPECT_EQ(U.ComX1[226], 352);
+    EXPECT_EQ(U.ComX2[226], 416);
+    EXPECT_EQ(U.ComY1[226], c.top);
+    EXPECT_EQ(U.ComY2[226], c.top + 64);
     plat::Surface com;
     ASSERT_TRUE(velmora::LoadPicture("pic\\com.bmp", com));
-    EXPECT_TRUE(SameArea(F.ChipT, 352 - 224, c.top - 96, com, 0, 64, 64, 64));
+    EXPECT_TRUE(SameArea(U.ChipT, 352 - 224, c.top - 96, com, 0, 64, 64, 64));
     if (c.mode == -25)
-      EXPECT_EQ(F.ChipT.at(5, 150), F.Display[2].at(224 + 5, 96 + 150)) << "over the battle";
+      EXPECT_EQ(U.ChipT.at(5, 150), U.Display[2].at(224 + 5, 96 + 150)) << "over the battle";
     else
-      EXPECT_EQ(F.ChipT.at(5, 150), 0u) << "on black";
+      EXPECT_EQ(U.ChipT.at(5, 150), 0u) << "on black";
   }
 }
 
@@ -318,20 +320,20 @@ TEST_F(WindowsTest, TheBattleMessagePushesThePictureDownInFiveStepsOrSeventeenSl
     recorder.frames.clear();
     SiegeSpeaker(true);
     F.SengoSerifuFlg = std::uint8_t(c.flag);
-    Pattern(F.Display[0], 2);
-    const plat::Surface battle = F.Display[0];
+    Pattern(U.Display[0], 2);
+    const plat::Surface battle = U.Display[0];
     velmora::MsgSlide();
     EXPECT_EQ(Waits(), std::vector<int>(c.steps, 45));
     EXPECT_EQ(F.SengoSerifuFlg, 0);
     ASSERT_EQ(recorder.frames.size(), c.steps);
     // The first step shows the message's bottom 32 rows above the picture pushed down by 32.
     const plat::Surface& first = recorder.frames.front().screen;
-    EXPECT_TRUE(SameArea(first, 224, 96, F.ChipT, 0, 128, 320, 32));
+    EXPECT_TRUE(SameArea(first, 224, 96, U.ChipT, 0, 128, 320, 32));
     EXPECT_TRUE(SameArea(first, 224, 128, battle, 224, 96, 320, 448));
     // At the end the whole message stands over the picture pushed down by 160.
-    EXPECT_TRUE(SameArea(F.Display[0], 224, 96, F.ChipT, 0, 0, 320, 160));
-    EXPECT_TRUE(SameArea(F.Display[0], 224, 256, battle, 224, 96, 320, 320));
-    EXPECT_TRUE(SameArea(F.Display[0], 0, 0, battle, 0, 0, 224, 576)) << "only its column moves";
+    EXPECT_TRUE(SameArea(U.Display[0], 224, 96, U.ChipT, 0, 0, 320, 160));
+    EXPECT_TRUE(SameArea(U.Display[0], 224, 256, battle, 224, 96, 320, 320));
+    EXPECT_TRUE(SameArea(U.Display[0], 0, 0, battle, 0, 0, 224, 576)) << "only its column moves";
   }
 }
 
@@ -378,8 +380,8 @@ TEST_F(WindowsTest, AHeavyBlowShakesTheScreenAndPutsItBack) {
     velmora::MsgSlide();
     const std::vector<int> sounds = Sounds();
     const std::vector<int> waits = Waits();
-    EXPECT_EQ(F.DisplayLeft, 16);
-    EXPECT_EQ(F.DisplayTop, 12);
+    EXPECT_EQ(U.DisplayLeft, 16);
+    EXPECT_EQ(U.DisplayTop, 12);
     if (!c.shakes) {
       EXPECT_EQ(sounds, std::vector<int>{20});
       EXPECT_EQ(waits.size(), 5u);
@@ -425,9 +427,9 @@ TEST_F(WindowsTest, SiegeSpeechEntersFromTheSpeakersSideAndLeavesTheOtherWay) {
     recorder.frames.clear();
     SiegeSpeaker(c.attacker);
     F.SengoSerifuFlg = 1;
-    F.Display[0].Fill(behind);
-    F.Display[1].Fill(behind);
-    F.Display[2].Fill(behind);
+    U.Display[0].Fill(behind);
+    U.Display[1].Fill(behind);
+    U.Display[2].Fill(behind);
 
     velmora::MsgSlide2();
     EXPECT_EQ(F.SlideHoukou, c.houkou);
@@ -438,14 +440,14 @@ TEST_F(WindowsTest, SiegeSpeechEntersFromTheSpeakersSideAndLeavesTheOtherWay) {
     const plat::Surface& in = recorder.frames.front().screen;
     if (c.attacker) {
       // The window's right edge comes out at the left of its place.
-      EXPECT_TRUE(SameArea(in, 224, 96, F.ChipT, 288, 0, 32, 160));
+      EXPECT_TRUE(SameArea(in, 224, 96, U.ChipT, 288, 0, 32, 160));
       EXPECT_TRUE(AllOf(in, 256, 96, 288, 160, behind));
     } else {
-      EXPECT_TRUE(SameArea(in, 512, 96, F.ChipT, 0, 0, 32, 160));
+      EXPECT_TRUE(SameArea(in, 512, 96, U.ChipT, 0, 0, 32, 160));
       EXPECT_TRUE(AllOf(in, 224, 96, 288, 160, behind));
     }
-    EXPECT_TRUE(SameArea(F.Display[0], 224, 96, F.ChipT, 0, 0, 320, 160));
-    const plat::Surface window = F.ChipT;
+    EXPECT_TRUE(SameArea(U.Display[0], 224, 96, U.ChipT, 0, 0, 320, 160));
+    const plat::Surface window = U.ChipT;
 
     Mark();
     recorder.frames.clear();
@@ -464,7 +466,7 @@ TEST_F(WindowsTest, SiegeSpeechEntersFromTheSpeakersSideAndLeavesTheOtherWay) {
       EXPECT_TRUE(SameArea(out, 224, 96, window, 32, 0, 288, 160));
       EXPECT_TRUE(AllOf(out, 512, 96, 32, 160, behind));
     }
-    EXPECT_TRUE(AllOf(F.Display[0], 224, 96, 320, 160, behind)) << "gone at the end";
+    EXPECT_TRUE(AllOf(U.Display[0], 224, 96, 320, 160, behind)) << "gone at the end";
   }
 }
 
@@ -484,23 +486,23 @@ struct AllianceMonths : WindowsTest {
     F.ToshiY[9] = 300;
     F.ToshiX[11] = 400;
     F.ToshiY[11] = 100;
-    F.Display[0].Fill(Rgb(0, 40, 0));
+    U.Display[0].Fill(Rgb(0, 40, 0));
   }
 };
 
 TEST_F(AllianceMonths, OverACityThatIsNoCapitalNothingIsDrawn) {
   for (int city : {0, 5, 21}) {
     F.SelToshi = std::uint8_t(city);
-    const std::uint64_t before = F.Display[0].generation();
+    const std::uint64_t before = U.Display[0].generation();
     velmora::DmonthHyouji();
-    EXPECT_EQ(F.Display[0].generation(), before) << city;
+    EXPECT_EQ(U.Display[0].generation(), before) << city;
   }
 }
 
 TEST_F(AllianceMonths, OverACapitalEachAllyShowsItsMonths) {
   F.SelToshi = 4;
   velmora::DmonthHyouji();
-  const plat::Surface& s = F.Display[0];
+  const plat::Surface& s = U.Display[0];
   EXPECT_EQ(s.at(200 - 4, 300 - 31), kWhite);
   EXPECT_EQ(s.at(200 + 52, 300 - 15), kWhite);
   EXPECT_EQ(s.at(200 - 3, 300 - 16), Rgb(128, 0, 0));
@@ -513,12 +515,12 @@ TEST_F(AllianceMonths, OverACapitalEachAllyShowsItsMonths) {
 
 TEST_F(WindowsTest, TheClockIsNotDrawnAtNight) {
   F.NokoriNichi = 10;
-  Pattern(F.Display[1], 3);
+  Pattern(U.Display[1], 3);
   for (int phase : {1000, 1050, 1099}) {
     F.YasenPhase = std::int16_t(phase);
-    const plat::Surface before = F.Display[1];
+    const plat::Surface before = U.Display[1];
     velmora::TimeByouga();
-    EXPECT_EQ(F.Display[1].pixels(), before.pixels()) << phase;
+    EXPECT_EQ(U.Display[1].pixels(), before.pixels()) << phase;
   }
 }
 
@@ -530,10 +532,10 @@ TEST_F(WindowsTest, TheClockHandTurnsWithTheDayAndTheBarShowsTheDaysLeft) {
     SCOPED_TRACE(c.phase);
     F.YasenPhase = std::int16_t(c.phase);
     F.NokoriNichi = 10;
-    Pattern(F.Display[1], 4);
-    F.Display[2].Fill(Rgb(250, 250, 250));
+    Pattern(U.Display[1], 4);
+    U.Display[2].Fill(Rgb(250, 250, 250));
     velmora::TimeByouga();
-    const plat::Surface& d = F.Display[1];
+    const plat::Surface& d = U.Display[1];
     EXPECT_EQ(d.at(c.tipX, c.tipY), 0u) << "the hand";
     EXPECT_EQ(d.at(300, 70), Rgb(250, 250, 250)) << "the clock area is restored";
     EXPECT_EQ(d.at(255, 70), Rgb(255 + 4, 70, 255 + 70 + 4)) << "outside it nothing";
@@ -547,7 +549,7 @@ TEST_F(WindowsTest, ConfusedAndOverAdvancedLeadersGetTheirMarks) {
   F.KouKun = 2;
   F.ShuKun = 8;
   for (int y = 0; y < 192; ++y)
-    for (int x = 0; x < 192; ++x) F.Chip[7].Set(x, y, Rgb(x, y, 9));
+    for (int x = 0; x < 192; ++x) U.Chip[7].Set(x, y, Rgb(x, y, 9));
   const int attackers[] = {0, 11, 12, 13}, defenders[] = {0, 21, 22, 23};
   for (int slot = 1; slot <= 3; ++slot) {
     F.ButaiBu[std::size_t(slot)][2] = std::int16_t(attackers[slot]);
@@ -558,9 +560,9 @@ TEST_F(WindowsTest, ConfusedAndOverAdvancedLeadersGetTheirMarks) {
   F.ButaiJoutai[12] = 3;  // attacker slot 2 over-advanced
   F.ButaiJoutai[23] = 3;  // defender slot 3 over-advanced
   F.ButaiJoutai[22] = 2;  // defender slot 2 confused
-  F.Display[1].Fill(Rgb(1, 1, 1));
+  U.Display[1].Fill(Rgb(1, 1, 1));
   velmora::JoutaiByouga();
-  const plat::Surface& d = F.Display[1];
+  const plat::Surface& d = U.Display[1];
   struct Mark {
     int x, y;
     Pixel topLeft;
@@ -584,18 +586,18 @@ struct SortieRedraw : WindowsTest {
     WindowsTest::SetUp();
     F.JunbiKun = 4;
     for (int b = 67; b <= 75; ++b) {
-      F.ComX1[std::size_t(b)] = std::int16_t(300 + 8 * (b - 67));
-      F.ComY1[std::size_t(b)] = std::int16_t(20 + 30 * (b - 67));
-      F.ComX2[std::size_t(b)] = std::int16_t(F.ComX1[std::size_t(b)] + 80);
-      F.ComY2[std::size_t(b)] = std::int16_t(F.ComY1[std::size_t(b)] + 24);
+      U.ComX1[std::size_t(b)] = std::int16_t(300 + 8 * (b - 67));
+      U.ComY1[std::size_t(b)] = std::int16_t(20 + 30 * (b - 67));
+      U.ComX2[std::size_t(b)] = std::int16_t(U.ComX1[std::size_t(b)] + 80);
+      U.ComY2[std::size_t(b)] = std::int16_t(U.ComY1[std::size_t(b)] + 24);
     }
-    F.Display[1].Fill(Rgb(1, 1, 1));
-    F.Display[2].Fill(Rgb(2, 2, 2));
+    U.Display[1].Fill(Rgb(1, 1, 1));
+    U.Display[2].Fill(Rgb(2, 2, 2));
   }
   int Inked(int x0, int y0, int w, int h) {
     int n = 0;
     for (int y = y0; y < y0 + h; ++y)
-      for (int x = x0; x < x0 + w; ++x) n += F.Display[1].at(x, y) != Rgb(1, 1, 1);
+      for (int x = x0; x < x0 + w; ++x) n += U.Display[1].at(x, y) != Rgb(1, 1, 1);
     return n;
   }
 };
@@ -604,13 +606,13 @@ TEST_F(SortieRedraw, TheFaceAreaShowsTheTopCandidateOrTheBackground) {
   F.ListTop = 5;
   F.GaitouBu[6] = 0;
   velmora::ResetSWindow(1, 0, 0, 0);
-  EXPECT_TRUE(AllOf(F.Display[1], 144, 144, 96, 112, Rgb(2, 2, 2)));
-  EXPECT_EQ(F.Display[1].at(143, 144), Rgb(1, 1, 1));
-  EXPECT_EQ(F.Display[1].at(240, 200), Rgb(1, 1, 1));
+  EXPECT_TRUE(AllOf(U.Display[1], 144, 144, 96, 112, Rgb(2, 2, 2)));
+  EXPECT_EQ(U.Display[1].at(143, 144), Rgb(1, 1, 1));
+  EXPECT_EQ(U.Display[1].at(240, 200), Rgb(1, 1, 1));
 
   F.GaitouBu[6] = 17;
   velmora::ResetSWindow(1, 0, 0, 0);
-  EXPECT_EQ(F.Display[1].at(16 * 9 - 5, 200), Rgb(42, 32, 26)) << "the face's graded frame";
+  EXPECT_EQ(U.Display[1].at(16 * 9 - 5, 200), Rgb(42, 32, 26)) << "the face's graded frame";
 }
 
 TEST_F(SortieRedraw, SlotButtonsShowTheirGeneralsAndTheChosenOneIsMarked) {
@@ -618,18 +620,18 @@ TEST_F(SortieRedraw, SlotButtonsShowTheirGeneralsAndTheChosenOneIsMarked) {
   F.ButaiBu[2][4] = 30;  // button 69
   F.SentakuWaku = 71;
   velmora::ResetSWindow(0, 0, 0, 1);
-  const int x1 = F.ComX1[69], y1 = F.ComY1[69];
+  const int x1 = U.ComX1[69], y1 = U.ComY1[69];
   EXPECT_GT(Inked(x1, y1, 40, 24), 20) << "the name ends at x1 + 38";
-  EXPECT_EQ(Inked(F.ComX1[70], F.ComY1[70], 80, 24), 0) << "an empty slot shows nothing";
-  EXPECT_TRUE(AllOf(F.Display[2], 0, 0, 768, 576, Rgb(2, 2, 2))) << "nothing goes to the background";
-  const int cx = F.ComX1[71], cy = F.ComY1[71];
-  EXPECT_EQ(F.Display[1].at(cx + 2, cy + 10), kWhite);
-  EXPECT_EQ(F.Display[1].at(cx + 3, cy + 10), Rgb(0, 0, 0));
-  EXPECT_EQ(F.Display[1].at(cx + 5, cy + 10), Rgb(80, 80, 80));
-  EXPECT_EQ(F.Display[1].at(cx + 6, cy + 10), Rgb(60, 60, 60));
-  EXPECT_EQ(F.Display[1].at(F.ComX2[71] - 2, cy + 10), kWhite);
+  EXPECT_EQ(Inked(U.ComX1[70], U.ComY1[70], 80, 24), 0) << "an empty slot shows nothing";
+  EXPECT_TRUE(AllOf(U.Display[2], 0, 0, 768, 576, Rgb(2, 2, 2))) << "nothing goes to the background";
+  const int cx = U.ComX1[71], cy = U.ComY1[71];
+  EXPECT_EQ(U.Display[1].at(cx + 2, cy + 10), kWhite);
+  EXPECT_EQ(U.Display[1].at(cx + 3, cy + 10), Rgb(0, 0, 0));
+  EXPECT_EQ(U.Display[1].at(cx + 5, cy + 10), Rgb(80, 80, 80));
+  EXPECT_EQ(U.Display[1].at(cx + 6, cy + 10), Rgb(60, 60, 60));
+  EXPECT_EQ(U.Display[1].at(U.ComX2[71] - 2, cy + 10), kWhite);
 
-  F.Display[1].Fill(Rgb(1, 1, 1));
+  U.Display[1].Fill(Rgb(1, 1, 1));
   F.SentakuWaku = 0;
   F.ButaiBu[2][4] = 0;
   velmora::ResetSWindow(0, 0, 0, 1);

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "campaign/commands.h"
+#include "draw/ui.h"
 #include "shell/module1.h"
 #include "shell/windows.h"
 #include "state/form1.h"
@@ -32,8 +33,8 @@ constexpr int kDigitY = 144, kDigitW = 16, kDigitH = 24;
 constexpr int kCrossX = 32, kCrossY = 0, kCrossSize = 24;
 
 void Digit(int n, int d) {
-  GazouTensou(F.Display[1], F.ComX1[std::size_t(n)], F.ComY1[std::size_t(n)], kDigitW, kDigitH,
-              F.Chip[0], kDigitW * (d % 10), kDigitY);
+  GazouTensou(U.Display[1], U.ComX1[std::size_t(n)], U.ComY1[std::size_t(n)], kDigitW, kDigitH,
+              U.Chip[0], kDigitW * (d % 10), kDigitY);
 }
 
 // Half the light of every pixel of the rectangle: the look of a button that cannot be pressed.
@@ -50,7 +51,7 @@ void PutCom() {
   for (int n = 1; n <= 6; ++n) {
     int sx = 0, sy = 0;
     CommandPicture(n, sx, sy);
-    GazouTensou(F.Display[2], F.ComX1[std::size_t(n)], F.ComY1[std::size_t(n)], 64, 64, F.Chip[1],
+    GazouTensou(U.Display[2], U.ComX1[std::size_t(n)], U.ComY1[std::size_t(n)], 64, 64, U.Chip[1],
                 sx, sy);
   }
 }
@@ -61,7 +62,7 @@ void PutNCom(int Kun1) {
     const std::size_t n = std::size_t(6 + policy);
     int sx = 0, sy = 0;
     PolicyIcon(F.KunNaisei[std::size_t(policy)][std::size_t(Kun1)], sx, sy);
-    GazouTensou(F.Display[1], F.ComX1[n], F.ComY1[n], 24, 24, F.Chip[0], sx, sy);
+    GazouTensou(U.Display[1], U.ComX1[n], U.ComY1[n], 24, 24, U.Chip[0], sx, sy);
   }
 }
 
@@ -75,9 +76,9 @@ void PutGCom(int Kun1) {
 }
 
 void PutWCom(int n) {
-  plat::Surface& d = F.Display[1];
-  const int x1 = F.ComX1[std::size_t(n)], y1 = F.ComY1[std::size_t(n)];
-  const int x2 = F.ComX2[std::size_t(n)], y2 = F.ComY2[std::size_t(n)];
+  plat::Surface& d = U.Display[1];
+  const int x1 = U.ComX1[std::size_t(n)], y1 = U.ComY1[std::size_t(n)];
+  const int x2 = U.ComX2[std::size_t(n)], y2 = U.ComY2[std::size_t(n)];
   // Lacquer with a gold bevel, like the frames around it.
   plat::FillBox(d, x1, y1, x2, y2, plat::Rgb(28, 20, 16));
   plat::FillBox(d, x1 + 2, y1 + 2, x2 - 2, y2 - 2, plat::Rgb(201, 162, 74));
@@ -89,15 +90,15 @@ void PutWCom(int n) {
 void ComMSWinbyouga() { MakeWindow(1, 35, 9, 46, 16, -1); }
 
 void ComFuka() {
-  plat::Surface& d = F.Display[1];
+  plat::Surface& d = U.Display[1];
   const int closed = std::accumulate(F.ComOK.begin() + 1, F.ComOK.end(), 0);
   for (int n = 1; n <= 6; ++n) {
     if (closed < 10 && F.ComOK[std::size_t(n)] != 0) continue;
-    const int x = F.ComX1[std::size_t(n)], y = F.ComY1[std::size_t(n)];
+    const int x = U.ComX1[std::size_t(n)], y = U.ComY1[std::size_t(n)];
     Dim(d, x, y, x + 64, y + 64);
     // A closed panel is only dimmed: a cross says this command, not this turn.
     if (closed < 10)
-      GazouTensou(d, x + 20, y + 20, kCrossSize, kCrossSize, F.Chip[0], kCrossX, kCrossY);
+      GazouTensou(d, x + 20, y + 20, kCrossSize, kCrossSize, U.Chip[0], kCrossX, kCrossY);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include "campaign/map_panel.h"
 #include "campaign/map_text.h"
+#include "draw/ui.h"
 #include "shell/module1.h"
 #include "state/form1.h"
 
@@ -24,7 +25,7 @@ constexpr int kFigureSize = 9, kNameSize = 10;
 constexpr int kDateY = 46;
 
 void CityFigures(int c) {
-  plat::Surface& d = F.Display[1];
+  plat::Surface& d = U.Display[1];
   const int x = F.ToshiX[c], y = F.ToshiY[c];
   const bool fullScale = F.ToshiKibo[c] >= F.ToshiKiboMax[c];
   HaloText(d, x + kScaleDx, y + kScaleDy, kFigureSize, fullScale ? kBlue : kBlack, kWhite,
@@ -47,8 +48,8 @@ void CityFigures(int c) {
 }
 
 void DateBox() {
-  plat::Surface& d = F.Display[1];
-  GazouTensou(d, 40, 40, 80, 32, F.Display[2], 40, 40);
+  plat::Surface& d = U.Display[1];
+  GazouTensou(d, 40, 40, 80, 32, U.Display[2], 40, 40);
   const std::string year = std::to_string(F.Nen) + "年目";
   HaloText(d, 44, kDateY - 6, 10, kWhite, kBlack, year);
   // A two-digit month moves left so that "月" stays in its place.
@@ -61,9 +62,9 @@ void DateBox() {
 
 void PutToshi(int PX, int PY, int To1) {
   const int owner = F.ToshiKun[std::size_t(To1)];
-  plat::Surface& base = F.Display[2];
-  GazouTensou(base, PX, PY, 48, 48, F.Chip[2], 0, 0, SRCPAINT);
-  GazouTensou(base, PX, PY, 48, 48, F.Chip[2], 48 * (owner % 4), 48 * (owner / 4), SRCAND);
+  plat::Surface& base = U.Display[2];
+  GazouTensou(base, PX, PY, 48, 48, U.Chip[2], 0, 0, SRCPAINT);
+  GazouTensou(base, PX, PY, 48, 48, U.Chip[2], 48 * (owner % 4), 48 * (owner / 4), SRCAND);
   HaloText(base, PX + kSlashDx - 2, PY + kWallsDy, kFigureSize, kBlack, kWhite, "/");
 }
 
@@ -72,7 +73,7 @@ void ZaiyaToshiColor(int To1) {
   const plat::Pixel colour = freeGenerals ? plat::Rgb(255, 128, 128) : plat::Rgb(128, 0, 0);
   // The light red needs a dark ground to be read, the dark red a light one.
   const plat::Pixel halo = freeGenerals ? plat::Rgb(64, 16, 16) : plat::Rgb(255, 248, 232);
-  HaloTextCentred(F.Display[1], F.ToshiX[std::size_t(To1)] + 24,
+  HaloTextCentred(U.Display[1], F.ToshiX[std::size_t(To1)] + 24,
                   F.ToshiY[std::size_t(To1)] + kNameDy, kNameSize, colour, halo,
                   F.ToshiName[std::size_t(To1)]);
 }

@@ -1,5 +1,6 @@
 // The lords' flags at their capitals and the marks of their alliances.
 #include "campaign/map_panel.h"
+#include "draw/ui.h"
 #include "shell/module1.h"
 #include "state/form1.h"
 
@@ -37,14 +38,14 @@ void FlagSpot(int kun, int& x, int& y) {
 }
 
 void PutHata(int Kun1, int DNo) {
-  plat::Surface& d = F.Display[std::size_t(DNo)];
+  plat::Surface& d = U.Display[std::size_t(DNo)];
   // Marks of an earlier lord's allies go first: only this lord's allies carry one now.
   if (DNo != 2) {
     for (int k = 1; k <= kKunLast; ++k) {
       int city = 0, x = 0, y = 0;
       if (!CapitalOf(k, city)) continue;
       MarkSpot(city, x, y);
-      GazouTensou(d, x, y, kMarkSize, kMarkSize, F.Display[2], x, y);
+      GazouTensou(d, x, y, kMarkSize, kMarkSize, U.Display[2], x, y);
     }
   }
   for (int k = 1; k <= kKunLast; ++k) {
@@ -53,8 +54,8 @@ void PutHata(int Kun1, int DNo) {
     FlagSpot(k, x, y);
     FlagPlace(k, fx, fy);
     // Every flag has the same outline: one silhouette lets the map show through around all.
-    GazouTensou(d, x, y, 16, 32, F.Chip[0], kFlagMaskX, kFlagMaskY, SRCPAINT);
-    GazouTensou(d, x, y, 16, 32, F.Chip[0], fx, fy, SRCAND);
+    GazouTensou(d, x, y, 16, 32, U.Chip[0], kFlagMaskX, kFlagMaskY, SRCPAINT);
+    GazouTensou(d, x, y, 16, 32, U.Chip[0], fx, fy, SRCAND);
   }
   if (Kun1 < 1 || Kun1 > kKunLast) return;
   for (int k = 1; k <= kKunLast; ++k) {
@@ -63,7 +64,7 @@ void PutHata(int Kun1, int DNo) {
       continue;
     MarkSpot(city, x, y);
     const bool ending = F.DoumeiKikan[std::size_t(Kun1)][std::size_t(k)] <= kEndingMonths;
-    GazouTensou(d, x, y, kMarkSize, kMarkSize, F.Chip[0], ending ? kHeartEndingX : kHeartX,
+    GazouTensou(d, x, y, kMarkSize, kMarkSize, U.Chip[0], ending ? kHeartEndingX : kHeartX,
                 ending ? kHeartEndingY : kHeartY);
   }
 }

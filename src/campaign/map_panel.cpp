@@ -3,6 +3,7 @@
 
 #include "campaign/map_panel.h"
 #include "campaign/map_text.h"
+#include "draw/ui.h"
 #include "shell/module1.h"
 #include "shell/windows.h"
 #include "state/form1.h"
@@ -21,8 +22,8 @@ constexpr Box kPanelBoxes[] = {{34, 0, 47, 8}, {34, 8, 47, 17}, {34, 17, 47, 26}
 constexpr plat::Pixel kLabelShade = plat::Rgb(79, 64, 63);
 
 void Label(int x, int y, int size, std::string_view text) {
-  MojiByouga(F.Display[2], x + 1, y + 1, size, true, kLabelShade, text);
-  MojiByouga(F.Display[2], x, y, size, true, plat::Rgb(255, 255, 255), text);
+  MojiByouga(U.Display[2], x + 1, y + 1, size, true, kLabelShade, text);
+  MojiByouga(U.Display[2], x, y, size, true, plat::Rgb(255, 255, 255), text);
 }
 
 // Names in the lord box stand centred in the room after the "：".

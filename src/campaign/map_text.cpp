@@ -1,5 +1,6 @@
 #include "campaign/map_text.h"
 
+#include "draw/ui.h"
 #include "platform/text.h"
 #include "shell/machine.h"
 #include "shell/module1.h"
@@ -30,13 +31,13 @@ void HaloTextCentred(plat::Surface& Target, int CX, int Y, int Size, plat::Pixel
 }
 
 void PanelNumber(int X, int Y, std::int64_t Value) {
-  SuujiMigiyose(F.Display[1], X, Y, 11, true, plat::Rgb(0, 0, 0), Value);
-  SuujiMigiyose(F.Display[1], X + 1, Y + 1, 11, true, plat::Rgb(255, 255, 255), Value);
+  SuujiMigiyose(U.Display[1], X, Y, 11, true, plat::Rgb(0, 0, 0), Value);
+  SuujiMigiyose(U.Display[1], X + 1, Y + 1, 11, true, plat::Rgb(255, 255, 255), Value);
 }
 
 void PanelText(int X, int Y, std::string_view Value) {
-  MojiByouga(F.Display[1], X, Y, 11, true, plat::Rgb(0, 0, 0), Value);
-  MojiByouga(F.Display[1], X + 1, Y + 1, 11, true, plat::Rgb(255, 255, 255), Value);
+  MojiByouga(U.Display[1], X, Y, 11, true, plat::Rgb(0, 0, 0), Value);
+  MojiByouga(U.Display[1], X + 1, Y + 1, 11, true, plat::Rgb(255, 255, 255), Value);
 }
 
 }  // namespace velmora

@@ -1,3 +1,4 @@
+#include "draw/ui.h"
 #include "scenes/animations.h"
 
 #include "shell/module1.h"
@@ -10,7 +11,7 @@ constexpr int kStepMs = 20;
 
 // One step: a part of the work buffer to the screen, then the pause that makes it a frame.
 void Show(int X, int Y, int W, int H, int SX, int SY) {
-  GazouTensou(F.Display[0], X, Y, W, H, F.Display[1], SX, SY);
+  GazouTensou(U.Display[0], X, Y, W, H, U.Display[1], SX, SY);
   Matsu(kStepMs);
 }
 

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "campaign/map_text.h"
+#include "draw/ui.h"
 #include "scenes/animations.h"
 #include "shell/module1.h"
 #include "state/form1.h"
@@ -19,8 +20,8 @@ void ShowPlate(std::string_view Caption, int Y, int Grey) {
   plate.Resize(kPlateX2 - kPlateX1 + 1, kPlateY2 - kPlateY1 + 1);
   const int x = (plate.width() - MapTextWidth(kCaptionSize, Caption)) / 2;
   MojiByouga(plate, x, Y - kPlateY1, kCaptionSize, true, plat::Rgb(Grey, Grey, Grey), Caption);
-  GazouTensou(F.Display[1], kPlateX1, kPlateY1, plate.width(), plate.height(), plate, 0, 0);
-  GazouTensou(F.Display[0], kPlateX1, kPlateY1, plate.width(), plate.height(), plate, 0, 0);
+  GazouTensou(U.Display[1], kPlateX1, kPlateY1, plate.width(), plate.height(), plate, 0, 0);
+  GazouTensou(U.Display[0], kPlateX1, kPlateY1, plate.width(), plate.height(), plate, 0, 0);
   Matsu(20);
 }
 

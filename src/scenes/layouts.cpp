@@ -1,3 +1,4 @@
+#include "draw/ui.h"
 #include "scenes/layouts.h"
 
 #include <cstddef>
@@ -17,16 +18,16 @@ constexpr plat::Pixel kWhite = plat::Rgb(255, 255, 255);
 
 void SetCommand(int n, int x1, int y1, int x2, int y2) {
   const std::size_t i = std::size_t(n);
-  F.ComX1[i] = i16(x1);
-  F.ComY1[i] = i16(y1);
-  F.ComX2[i] = i16(x2);
-  F.ComY2[i] = i16(y2);
+  U.ComX1[i] = i16(x1);
+  U.ComY1[i] = i16(y1);
+  U.ComX2[i] = i16(x2);
+  U.ComY2[i] = i16(y2);
 }
 
 // The face windows share their drawing; F2 is F moved down by Drop pixels (three cells).
 void FaceWindow(int Drop, int Bu1, std::initializer_list<int> buttons, const SceneText& text,
                 plat::Pixel stripes) {
-  plat::Surface& d = F.Display[1];
+  plat::Surface& d = U.Display[1];
   const int cellDrop = Drop / 16;
   MakeWindow(1, 5, 8 + cellDrop, 29, 16 + cellDrop, -1);
   for (int y = 163; y <= 223; y += 2) plat::DrawLine(d, 200, y + Drop, 463, y + Drop, stripes);
@@ -59,12 +60,12 @@ void LayoutQ(Cells copy, const SceneText& text) {
 
 void LayoutB(const SceneText& text) {
   MakeWindow(1, 10, 12, 24, 16, -1);
-  plat::FillBox(F.Display[1], 170, 202, 390, 262, kBlack);
+  plat::FillBox(U.Display[1], 170, 202, 390, 262, kBlack);
   if (text) text();
 }
 
 void LayoutS(const SceneText& text) {
-  plat::Surface& d = F.Display[1];
+  plat::Surface& d = U.Display[1];
   plat::FillBox(d, 160, 128, 400, 170, kBlack);
   plat::DrawBox(d, 162, 130, 398, 168, kWhite);
   if (text) text();
@@ -80,12 +81,12 @@ void LayoutF2(int Bu1, std::initializer_list<int> buttons, const SceneText& text
 }
 
 void LayoutP(const SceneText& text) {
-  plat::Surface& d = F.Display[1];
+  plat::Surface& d = U.Display[1];
   MasuTensou(2, 1, 34, 9, 48, 17);
   ComFuka();
   // The title leaves ChipT smaller than the dialog area it must now hold.
-  if (F.ChipT.width() < kDialogW || F.ChipT.height() < kDialogH) F.ChipT.Resize(kDialogW, kDialogH);
-  GazouTensou(F.ChipT, 0, 0, kDialogW, kDialogH, d, kDialogX, kDialogY);
+  if (U.ChipT.width() < kDialogW || U.ChipT.height() < kDialogH) U.ChipT.Resize(kDialogW, kDialogH);
+  GazouTensou(U.ChipT, 0, 0, kDialogW, kDialogH, d, kDialogX, kDialogY);
   MasuTensou(1, 0, 0, 0, 48, 36);
 
   MakeWindow(1, 12, 7, 22, 18, -1);
@@ -93,7 +94,7 @@ void LayoutP(const SceneText& text) {
   plat::DrawBox(d, 203, 123, 357, 294, kBlack);
   plat::DrawBox(d, 204, 124, 356, 293, kBlack);
   plat::FillBox(d, 215, 135, 343, 232, kBlack);
-  GazouTensou(d, 218, 138, 123, 92, F.HChip, 0, 0);
+  GazouTensou(d, 218, 138, 123, 92, U.HChip, 0, 0);
   plat::FillBox(d, 219, 246, 339, 274, kBlack);
   plat::FillBox(d, 220, 247, 338, 273, kGoldOutline);
   plat::DrawBox(d, 222, 249, 336, 271, kFaceStripes);
@@ -102,7 +103,7 @@ void LayoutP(const SceneText& text) {
 
 void PanelLabel(std::string_view Moji) {
   constexpr int kSize = 14;
-  MojiByouga(F.Display[1], 279 - MapTextWidth(kSize, Moji) / 2, 253, kSize, true, kBlack, Moji);
+  MojiByouga(U.Display[1], 279 - MapTextWidth(kSize, Moji) / 2, 253, kSize, true, kBlack, Moji);
 }
 
 }  // namespace velmora

@@ -1,3 +1,4 @@
+#include "draw/ui.h"
 #include "scenes/scene.h"
 #include "shell/module1.h"
 #include "shell/text_routines.h"
@@ -21,12 +22,12 @@ void MenuBar(plat::Surface& s, int x, int y, int w) {
 // The title window, kept in ChipT so the menu can be redrawn over it at every choice.
 void TitleScene() {
   // The three save slots are read here once the save files exist.
-  plat::Surface& t = F.ChipT;
+  plat::Surface& t = U.ChipT;
   t.Resize(304, 240);
   t.Fill(plat::Rgb(255, 255, 255));
   for (int k = 0; k <= 6; ++k) plat::DrawBox(t, k, k, 304 - k, 240 - k, Bevel(k));
   for (int y = 96; y <= 232; ++y) plat::DrawLine(t, 8, y, 296, y, plat::Rgb(351 - y, 351 - y, 351 - y));
-  GazouTensou(t, 53, 8, 248, 87, F.Chip[6], 0, 0);
+  GazouTensou(t, 53, 8, 248, 87, U.Chip[6], 0, 0);
   for (int j = 0; j <= 3; ++j) MenuBar(t, 32, 96 + 32 * j, j == 0 ? 144 : 240);
 
   for (int k = 1; k <= 6; ++k) plat::DrawBox(t, 180 + k, 90 + k, 278 - k, 124 - k, Bevel(k));

@@ -1,3 +1,4 @@
+#include "draw/ui.h"
 #include "scenes/window_text.h"
 
 #include <string>
@@ -14,13 +15,13 @@ namespace {
 constexpr int kWindowCentre = 280;
 
 void CentredLine(int y, std::string_view text) {
-  MojiKage(F.Display[1], kWindowCentre - MapTextWidth(11, text) / 2, y, text);
+  MojiKage(U.Display[1], kWindowCentre - MapTextWidth(11, text) / 2, y, text);
 }
 
 // The answers of a question window, under buttons 17 and 18.
 void YesNo() {
-  MojiKage(F.Display[1], 209, 216, "はい");
-  MojiKage(F.Display[1], 316, 216, "いいえ");
+  MojiKage(U.Display[1], 209, 216, "はい");
+  MojiKage(U.Display[1], 316, 216, "いいえ");
 }
 
 std::string LordName(int kun) {

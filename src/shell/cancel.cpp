@@ -1,6 +1,7 @@
 // The right button's cancel, by the screen now running. Rows join this table as the screens
 // they return to are built.
 #include "campaign/click_wcom.h"
+#include "draw/ui.h"
 #include "shell/click_routes.h"
 #include "shell/main_map.h"
 #include "shell/module1.h"
@@ -36,7 +37,7 @@ void CloseOptionWindow() {
   F.GameMode = 0;
   F.WindowState = 1000;
   // The option window borrowed ChipT at its own size; the dialogs expect it back as it was.
-  F.ChipT.Resize(400, 224);
+  U.ChipT.Resize(400, 224);
   KoukaOn(6);
 }
 

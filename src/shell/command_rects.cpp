@@ -1,5 +1,6 @@
 // Which command buttons each screen listens to. The rectangles themselves live in ComX1..ComY2:
 // they are laid out at every new game, and a window may move a button while it is open.
+#include "draw/ui.h"
 #include "shell/hit_test.h"
 #include "state/form1.h"
 
@@ -33,8 +34,8 @@ int FirstHit(std::span<const ButtonRun> runs, int PX, int PY) {
 }  // namespace
 
 bool InButton(int n, int PX, int PY, Edge edge) {
-  const int x1 = F.ComX1[std::size_t(n)], x2 = F.ComX2[std::size_t(n)];
-  const int y1 = F.ComY1[std::size_t(n)], y2 = F.ComY2[std::size_t(n)];
+  const int x1 = U.ComX1[std::size_t(n)], x2 = U.ComX2[std::size_t(n)];
+  const int y1 = U.ComY1[std::size_t(n)], y2 = U.ComY2[std::size_t(n)];
   if (edge == Edge::Inclusive) return x1 <= PX && PX <= x2 && y1 <= PY && PY <= y2;
   return x1 < PX && PX < x2 && y1 < PY && PY < y2;
 }

@@ -1,4 +1,5 @@
-#include "shell/conventions.h"
+#include "draw/ui.h"
+#include "state/conventions.h"
 #include "shell/machine.h"
 #include "shell/module1.h"
 #include "state/form1.h"
@@ -33,8 +34,8 @@ void GazouKakudai(plat::Surface& Dst, double X, double Y, double W, double H,
 
 void MasuTensou(int Src, int Dst, double X1, double Y1, double X2, double Y2) {
   const double x = 16 * X1, y = 16 * Y1;
-  GazouTensou(F.Display[std::size_t(Dst)], x, y, 16 * X2 - x, 16 * Y2 - y,
-              F.Display[std::size_t(Src)], x, y);
+  GazouTensou(U.Display[std::size_t(Dst)], x, y, 16 * X2 - x, 16 * Y2 - y,
+              U.Display[std::size_t(Src)], x, y);
 }
 
 std::string NumberText(std::int64_t value) {

@@ -1,3 +1,4 @@
+#include "draw/ui.h"
 #include "shell/faces.h"
 
 #include <string>
@@ -33,9 +34,9 @@ constexpr Offset kDetailOffsets[] = {
 
 // A missing picture shows an empty face: a dark panel of the face's size, so frames still fit.
 void LoadFace(int number) {
-  if (!LoadPicture("pic\\" + std::to_string(number) + ".bmp", F.HChip)) {
-    F.HChip.Resize(kFaceW, kFaceH);
-    F.HChip.Fill(plat::Rgb(48, 40, 34));
+  if (!LoadPicture("pic\\" + std::to_string(number) + ".bmp", U.HChip)) {
+    U.HChip.Resize(kFaceW, kFaceH);
+    U.HChip.Fill(plat::Rgb(48, 40, 34));
   }
 }
 
@@ -71,22 +72,22 @@ void FaceDetailOffset(int Bu1, int& dx, int& dy) {
 
 void KaoByouga(int CX, int CY, int Bu1, int DNo, int Style) {
   LoadFace(FacePictureNumber(Bu1));
-  plat::Surface& d = F.Display[std::size_t(DNo)];
+  plat::Surface& d = U.Display[std::size_t(DNo)];
   const int x = 16 * CX, y = 16 * CY;
   switch (Style) {
     case 1:
-      plat::DrawBox(F.HChip, 2, 2, 93, 109, 0);
-      plat::DrawBox(F.HChip, 1, 1, 94, 110, 0);
-      GazouTensou(d, x + 1, y + 1, 94, 110, F.HChip, 1, 1);
+      plat::DrawBox(U.HChip, 2, 2, 93, 109, 0);
+      plat::DrawBox(U.HChip, 1, 1, 94, 110, 0);
+      GazouTensou(d, x + 1, y + 1, 94, 110, U.HChip, 1, 1);
       break;
     case 0:
-      GazouTensou(d, x + 1, y + 1, 94, 110, F.HChip, 1, 1);
+      GazouTensou(d, x + 1, y + 1, 94, 110, U.HChip, 1, 1);
       GradedFrame(d, x - 6, y - 6, x + 101, y + 117);
       break;
     case 2: {
       int dx = 0, dy = 0;
       FaceDetailOffset(Bu1, dx, dy);
-      GazouTensou(d, x, y, 64, 64, F.HChip, kDetailX + dx, kDetailY + dy);
+      GazouTensou(d, x, y, 64, 64, U.HChip, kDetailX + dx, kDetailY + dy);
       for (int t = 0; t <= 4; ++t) plat::DrawBox(d, x + t, y + t, x - t + 64, y - t + 64, 0);
       plat::DrawBox(d, x + 2, y + 2, x + 62, y + 62, plat::Rgb(255, 255, 255));
       break;
@@ -103,7 +104,7 @@ void DrawFacePlus(plat::Surface& Target, int PX, int PY, int Bu1) {
   if (F.SakasaFlg) number = 209;
   LoadFace(number);
   const int x = 16 * PX, y = 16 * PY;
-  GazouTensou(Target, x + 8, y + 8, kFaceW, kFaceH, F.HChip, 0, 0);
+  GazouTensou(Target, x + 8, y + 8, kFaceW, kFaceH, U.HChip, 0, 0);
   GradedFrame(Target, x + 2, y + 2, x + 109, y + 125);
 }
 

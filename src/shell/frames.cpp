@@ -1,4 +1,5 @@
 // The frame styles of the windows and the removal of a dialog saved in ChipT.
+#include "draw/ui.h"
 #include "shell/module1.h"
 #include "shell/windows.h"
 #include "state/form1.h"
@@ -51,7 +52,7 @@ void HatchedWindow(plat::Surface& d, int PX, int PY, int PXX, int PYY) {
 
 // A 16 x 16 piece of the tile sheet that lies off the tile grid, to cell (CX, CY).
 void PieceByouga(int DNo, int CX, int CY, int SX, int SY) {
-  GazouTensou(F.Display[std::size_t(DNo)], 16 * CX, 16 * CY, 16, 16, F.Chip[0], SX, SY);
+  GazouTensou(U.Display[std::size_t(DNo)], 16 * CX, 16 * CY, 16, 16, U.Chip[0], SX, SY);
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ void MakeWindow(int DNo, int PX, int PY, int PXX, int PYY, int Naka) {
   if (F.AmiWakuFlg) {
     // Its own lines lie inside the border cells, where edge tiles would cover them whole, so
     // this style keeps them in place of the tiles.
-    HatchedWindow(F.Display[std::size_t(DNo)], PX, PY, PXX, PYY);
+    HatchedWindow(U.Display[std::size_t(DNo)], PX, PY, PXX, PYY);
     return;
   }
   if (Naka == -1)
@@ -97,14 +98,14 @@ void MakeFlameYasen(int DNo, int PX, int PY, int PXX, int PYY) {
 }
 
 void WindowSyoukyo() {
-  GazouTensou(F.Display[1], kDialogX, kDialogY, kDialogW, kDialogH, F.ChipT, 0, 0);
-  GazouTensou(F.Display[0], 0, 0, 528, 544, F.Display[1], 0, 0);
+  GazouTensou(U.Display[1], kDialogX, kDialogY, kDialogW, kDialogH, U.ChipT, 0, 0);
+  GazouTensou(U.Display[0], 0, 0, 528, 544, U.Display[1], 0, 0);
 }
 
 void WindowSyoukyoSingo() {
   constexpr int kShortH = 192;
-  GazouTensou(F.Display[1], kDialogX, kDialogY, kDialogW, kShortH, F.ChipT, 0, 0);
-  GazouTensou(F.Display[0], kDialogX, kDialogY, kDialogW, kShortH, F.Display[1], kDialogX,
+  GazouTensou(U.Display[1], kDialogX, kDialogY, kDialogW, kShortH, U.ChipT, 0, 0);
+  GazouTensou(U.Display[0], kDialogX, kDialogY, kDialogW, kShortH, U.Display[1], kDialogX,
               kDialogY);
 }
 

@@ -1,3 +1,4 @@
+#include "draw/ui.h"
 #include "shell/game_hooks.h"
 
 #include <cstdio>
@@ -30,9 +31,9 @@ void GameHooks::OnTimer(int timer) {
 
 void GameHooks::OnClose() { Form_Unload(); }
 
-const plat::Surface& GameHooks::Screen() const { return F.Display[0]; }
-int GameHooks::ScreenX() const { return F.DisplayLeft; }
-int GameHooks::ScreenY() const { return F.DisplayTop; }
+const plat::Surface& GameHooks::Screen() const { return U.Display[0]; }
+int GameHooks::ScreenX() const { return U.DisplayLeft; }
+int GameHooks::ScreenY() const { return U.DisplayTop; }
 int GameHooks::GameModeNow() const { return F.GameMode; }
 int GameHooks::WindowStateNow() const { return F.WindowState; }
 

@@ -1,3 +1,4 @@
+#include "draw/ui.h"
 #include "shell/gold_key.h"
 
 #include <algorithm>
@@ -29,10 +30,10 @@ void GoldKey(bool Shift, bool Ctrl) {
   // Held down, the key would carry the treasury past the largest sum it can hold: it stops there.
   gold = i32(std::min<std::int64_t>(std::int64_t(gold) + gift,
                                     std::numeric_limits<i32>::max()));
-  GazouTensou(F.Display[1], 592, 288, 96, 32, F.Display[2], 592, 288);
-  SuujiMigiyose(F.Display[1], 623, 295, 11, true, plat::Rgb(0, 0, 0), gold);
-  SuujiMigiyose(F.Display[1], 624, 296, 11, true, plat::Rgb(255, 255, 255), gold);
-  GazouTensou(F.Display[0], 592, 288, 96, 32, F.Display[1], 592, 288);
+  GazouTensou(U.Display[1], 592, 288, 96, 32, U.Display[2], 592, 288);
+  SuujiMigiyose(U.Display[1], 623, 295, 11, true, plat::Rgb(0, 0, 0), gold);
+  SuujiMigiyose(U.Display[1], 624, 296, 11, true, plat::Rgb(255, 255, 255), gold);
+  GazouTensou(U.Display[0], 592, 288, 96, 32, U.Display[1], 592, 288);
   KoukaOn(38);
 }
 

@@ -1,6 +1,7 @@
 // Hover feedback: the owner of the city under the mouse on the map, and the highlighted row of
 // the lists and candidate windows. All of it is drawn straight onto the screen, so the next
 // restore from the work buffer takes it away again.
+#include "draw/ui.h"
 #include "shell/hover.h"
 
 #include "campaign/map_panel.h"
@@ -23,7 +24,7 @@ void CopyMapToScreen() { MasuTensou(1, 0, 0, 0, 34, 36); }
 // A name over the map: a wide black smear above and below, then the name in white, so it reads
 // on any ground.
 void LabelOnScreen(int x, int y, int size, std::string_view text) {
-  plat::Surface& screen = F.Display[0];
+  plat::Surface& screen = U.Display[0];
   for (int d = -6; d <= 6; ++d) {
     MojiByouga(screen, x + d, y - 1, size, true, kBlack, text);
     MojiByouga(screen, x + d, y + 1, size, true, kBlack, text);
@@ -42,14 +43,14 @@ void MapHover(int X, int Y) {
   YusenFlg();
   if (F.SelToshi == 0) {
     if (OnOptionsBox()) {
-      if (F.MaeSelCom != 100) LabelOnScreen(F.ComX1[100] + 22, F.ComY1[100] + 50, 10, "環境設定");
+      if (U.MaeSelCom != 100) LabelOnScreen(U.ComX1[100] + 22, U.ComY1[100] + 50, 10, "環境設定");
       return;
     }
     PutHata(F.MyKun, 1);
     CopyMapToScreen();
     return;
   }
-  if (F.SelToshi == F.MaeSelToshi) return;
+  if (F.SelToshi == U.MaeSelToshi) return;
   const int owner = F.ToshiKun[F.SelToshi];
   PutHata(owner, 1);
   CopyMapToScreen();
@@ -65,14 +66,14 @@ void ListHover(int X, int Y) {
     return;
   }
   const int row = F.SelCom;
-  if (row == F.MaeSelCom || row < 31 || row > 40) return;
+  if (row == U.MaeSelCom || row < 31 || row > 40) return;
   if (row - 30 + F.ListTop > F.ListSuu) return;
   KoukaOn(4);
   // The card of the general on the row joins here with the city's information window.
   CopyMapToScreen();
-  const int top = F.ComY1[row], bottom = F.ComY2[row];
-  plat::DrawBox(F.Display[0], 127, top + 4, 210, bottom - 4, kHighlight);
-  plat::DrawBox(F.Display[0], 129, top + 6, 208, bottom - 6, kWhite);
+  const int top = U.ComY1[row], bottom = U.ComY2[row];
+  plat::DrawBox(U.Display[0], 127, top + 4, 210, bottom - 4, kHighlight);
+  plat::DrawBox(U.Display[0], 129, top + 6, 208, bottom - 6, kWhite);
 }
 
 void SortieHover(int X, int Y) {
@@ -82,14 +83,14 @@ void SortieHover(int X, int Y) {
     return;
   }
   const int button = F.SelCom;
-  if (button == F.MaeSelCom || button < 53 || button > 57) return;
+  if (button == U.MaeSelCom || button < 53 || button > 57) return;
   if (button - 53 + F.ListTop >= F.GaitouSuu) return;
   KoukaOn(4);
   KaoByouga(9, 9, F.GaitouBu[std::size_t(button - 52 + F.ListTop)], 1, 0);
   MasuTensou(1, 0, 2, 7, 15, 32);
-  const int top = F.ComY1[button], bottom = F.ComY2[button];
-  plat::DrawBox(F.Display[0], 76, top + 3, 140, bottom - 3, kHighlight);
-  plat::DrawBox(F.Display[0], 77, top + 4, 139, bottom - 4, kWhite);
+  const int top = U.ComY1[button], bottom = U.ComY2[button];
+  plat::DrawBox(U.Display[0], 76, top + 3, 140, bottom - 3, kHighlight);
+  plat::DrawBox(U.Display[0], 77, top + 4, 139, bottom - 4, kWhite);
 }
 
 void CityLordHover(int X, int Y) {
@@ -99,12 +100,12 @@ void CityLordHover(int X, int Y) {
     return;
   }
   const int button = F.SelCom;
-  if (button == F.MaeSelCom || button < 81 || button > 85) return;
+  if (button == U.MaeSelCom || button < 81 || button > 85) return;
   if (button - 81 + F.ListTop >= F.GaitouSuu) return;
   MasuTensou(1, 0, 5, 9, 30, 29);
   KoukaOn(4);
-  const int top = F.ComY1[button];
-  Shikaku(F.Display[0], 128, top, 192, top + 32, kHighlight, "B");
+  const int top = U.ComY1[button];
+  Shikaku(U.Display[0], 128, top, 192, top + 32, kHighlight, "B");
 }
 
 }  // namespace

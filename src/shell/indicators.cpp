@@ -3,7 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "shell/conventions.h"
+#include "draw/ui.h"
+#include "state/conventions.h"
 #include "shell/module1.h"
 #include "shell/text_routines.h"
 #include "shell/windows.h"
@@ -33,7 +34,7 @@ int HandAngle(int phase) {
 void DmonthHyouji() {
   const int L = LordWithCapital(F.SelToshi);
   if (L == 0) return;
-  plat::Surface& screen = F.Display[0];
+  plat::Surface& screen = U.Display[0];
   const plat::Pixel ink = Rgb(255, 240, 191);
   for (int i = 1; i <= kKunLast; ++i) {
     if (F.Doumei[i][L] != 1 || F.KunHonkyo[i] == 0) continue;
@@ -51,8 +52,8 @@ void DmonthHyouji() {
 
 void TimeByouga() {
   if (F.YasenPhase >= 1000 && F.YasenPhase <= 1099) return;  // no clock at night
-  plat::Surface& work = F.Display[1];
-  GazouTensou(work, 256, 16, 256, 64, F.Display[2], 256, 16);
+  plat::Surface& work = U.Display[1];
+  GazouTensou(work, 256, 16, 256, 64, U.Display[2], 256, 16);
   // The old conversion divided by 180 / 3.14, not by 180 / pi; the hand keeps its angle.
   const double x = (HandAngle(F.YasenPhase) - 158) / 57.324840764331206;
   plat::DrawLine(work, 320, 48, 320 + int(RoundHalfEven(std::cos(x) * 20)),
@@ -78,7 +79,7 @@ void JoutaiByouga() {
     if (bu <= 0 || bu > kBushoLast) continue;  // an empty slot shows nothing
     const int state = F.ButaiJoutai[std::size_t(bu)];
     if (state != kConfused && state != kOverAdvanced) continue;
-    GazouTensou(F.Display[1], p.x, p.y, kIcon, kIcon, F.Chip[7], state == kConfused ? 160 : 128,
+    GazouTensou(U.Display[1], p.x, p.y, kIcon, kIcon, U.Chip[7], state == kConfused ? 160 : 128,
                 160);
   }
 }

@@ -1,3 +1,4 @@
+#include "draw/ui.h"
 #include "shell/input.h"
 
 #include "shell/click_routes.h"
@@ -16,11 +17,11 @@ void Display_MouseDown(const plat::InputEvent&) {
 }
 
 void Display_MouseMove(const plat::InputEvent& e) {
-  F.MaeSelToshi = F.SelToshi;
-  F.MaeSelCom = F.SelCom;
+  U.MaeSelToshi = F.SelToshi;
+  U.MaeSelCom = F.SelCom;
   HoverFeedback(e.x, e.y);
-  F.MouseX = i16(e.x);
-  F.MouseY = i16(e.y);
+  U.MouseX = i16(e.x);
+  U.MouseY = i16(e.y);
 }
 
 void Display_MouseUp(const plat::InputEvent& e) {

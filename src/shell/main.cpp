@@ -19,6 +19,7 @@
 #include "shell/script_runner.h"
 #include "shell/state_dump.h"
 #include "state/form1.h"
+#include "state/launch.h"
 
 using namespace velmora;
 
@@ -59,18 +60,18 @@ int main(int argc, char** argv) {
     if (!plat::ParseScript(text, options.script, script, error)) return Fail(2, error);
   }
 
-  M().folder = options.gameDir.empty() ? plat::ProgramFolder() : options.gameDir;
-  if (M().folder.back() != '/') M().folder += '/';
-  M().seed = options.seed;
+  Launch().folder = options.gameDir.empty() ? plat::ProgramFolder() : options.gameDir;
+  if (Launch().folder.back() != '/') Launch().folder += '/';
+  Launch().seed = options.seed;
   M().checkInvariants = options.checkInvariants;
 
   // One game at a time per game folder; the second start ends before it shows anything.
   plat::InstanceLock lock;
-  if (lock.Acquire(M().folder + kEdition.program + ".lock") ==
+  if (lock.Acquire(Launch().folder + kEdition.program + ".lock") ==
       plat::InstanceLock::Result::HeldElsewhere)
     return 0;
 
-  F.FullScreen = ReadFullScreenSetting(M().folder);
+  F.FullScreen = ReadFullScreenSetting(Launch().folder);
 
   std::unique_ptr<plat::Backend> backend;
   plat::HeadlessBackend* headless = nullptr;
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
     window.fullScreen = kEdition.number == 3 && F.FullScreen == -1;
     window.centred = kEdition.number == 4;
     window.scale = options.scale;
-    window.soundFont = SoundFontSetting(M().folder);
+    window.soundFont = SoundFontSetting(Launch().folder);
     backend = plat::SdlBackend::Create(window, error);
     if (!backend) return Fail(1, error + " (try --headless)");
   }

@@ -1,3 +1,4 @@
+#include "draw/ui.h"
 #include "shell/main_map.h"
 
 #include "campaign/commands.h"
@@ -10,7 +11,7 @@
 namespace velmora {
 
 void MakeToshiChip(int toKun0, int fromKun0) {
-  GazouTensou(F.Chip[2], 48 * (toKun0 % 4), 48 * (toKun0 / 4), 48, 48, F.Chip[8],
+  GazouTensou(U.Chip[2], 48 * (toKun0 % 4), 48 * (toKun0 / 4), 48, 48, U.Chip[8],
               48 * (fromKun0 % 4), 48 * (fromKun0 / 4));
 }
 
@@ -18,22 +19,22 @@ void MakeMainChip(int toKun0, int fromKun0) {
   int tx = 0, ty = 0, fx = 0, fy = 0;
   FlagPlace(toKun0, tx, ty);
   FlagPlace(fromKun0, fx, fy);
-  GazouTensou(F.Chip[0], tx, ty, 16, 32, F.Chip[9], fx, fy);
+  GazouTensou(U.Chip[0], tx, ty, 16, 32, U.Chip[9], fx, fy);
 }
 
 void MainGamen() {
-  GazouTensou(F.Chip[0], 0, 0, 192, 192, F.Chip[9], 0, 0);
+  GazouTensou(U.Chip[0], 0, 0, 192, 192, U.Chip[9], 0, 0);
   if (F.ShinarioNo == 90) {
     // This scenario redraws six lords in other lords' colours.
     static constexpr int kPairs[6][2] = {{2, 13}, {7, 15}, {4, 5}, {9, 9}, {13, 8}, {15, 7}};
-    GazouTensou(F.Chip[2], 0, 0, 48, 48, F.Chip[8], 0, 0);
+    GazouTensou(U.Chip[2], 0, 0, 48, 48, U.Chip[8], 0, 0);
     for (const auto& [to, from] : kPairs) MakeToshiChip(to, from);
     for (const auto& [to, from] : kPairs) MakeMainChip(to, from);
   } else {
-    GazouTensou(F.Chip[2], 0, 0, 192, 192, F.Chip[8], 0, 0);
+    GazouTensou(U.Chip[2], 0, 0, 192, 192, U.Chip[8], 0, 0);
   }
   MakeBase();
-  GazouTensou(F.Display[2], 16, 16, 528, 544, F.Chip[3], 0, 0);
+  GazouTensou(U.Display[2], 16, 16, 528, 544, U.Chip[3], 0, 0);
   // The date box belongs to the background like the side panel's boxes, and has their frame.
   makewaku(2, 2, 2, 7, 4);
   for (int c = 1; c <= kToshiLast; ++c) PutToshi(F.ToshiX[c], F.ToshiY[c], c);

@@ -65,7 +65,6 @@ void BgmClose();
 // poll it every 5 s so it loops. Only when music may be started.
 void ChangeBgm(int N);
 std::string MciSoushin(const std::string& Command);
-void WaitTimeSettei();
 int KetteiNextInterval();
 
 }  // namespace velmora

@@ -1,3 +1,4 @@
+#include "draw/ui.h"
 #include "shell/pictures.h"
 
 #include <cstdio>
@@ -5,6 +6,7 @@
 #include "platform/image_io.h"
 #include "shell/machine.h"
 #include "state/form1.h"
+#include "state/launch.h"
 
 namespace velmora {
 
@@ -22,18 +24,18 @@ void LoadSheets() {
     int width, height;
   };
   const Sheet sheets[] = {
-      {&F.Chip[1], "pic\\chip1.bmp", 192, 192}, {&F.Chip[3], "pic\\chip3.bmp", 528, 544},
-      {&F.Chip[4], "pic\\chip4.bmp", 192, 192}, {&F.Chip[5], "pic\\chip5.bmp", 192, 192},
-      {&F.Chip[6], "pic\\chip6.bmp", 248, 87},  {&F.Chip[7], "pic\\chip7.bmp", 192, 192},
-      {&F.Chip[8], "pic\\chip8.bmp", 192, 192}, {&F.Chip[9], "pic\\chip9.bmp", 192, 192},
-      {&F.ChipW, "pic\\chipw.bmp", 225, 232},
+      {&U.Chip[1], "pic\\chip1.bmp", 192, 192}, {&U.Chip[3], "pic\\chip3.bmp", 528, 544},
+      {&U.Chip[4], "pic\\chip4.bmp", 192, 192}, {&U.Chip[5], "pic\\chip5.bmp", 192, 192},
+      {&U.Chip[6], "pic\\chip6.bmp", 248, 87},  {&U.Chip[7], "pic\\chip7.bmp", 192, 192},
+      {&U.Chip[8], "pic\\chip8.bmp", 192, 192}, {&U.Chip[9], "pic\\chip9.bmp", 192, 192},
+      {&U.ChipW, "pic\\chipw.bmp", 225, 232},
   };
   for (const Sheet& s : sheets) {
     if (!LoadPicture(s.file, *s.surface, s.width, s.height))
       std::fprintf(stderr, "velmora: %s is missing or damaged; drawing without it\n", GamePath(s.file).c_str());
   }
-  F.Chip[0].Resize(192, 192);
-  F.Chip[2].Resize(192, 192);
+  U.Chip[0].Resize(192, 192);
+  U.Chip[2].Resize(192, 192);
 }
 
 }  // namespace velmora

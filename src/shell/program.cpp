@@ -1,10 +1,12 @@
+#include "draw/ui.h"
 #include "shell/program.h"
 
 #include <algorithm>
 
 #include "campaign/map_panel.h"
 #include "platform/image_io.h"
-#include "shell/conventions.h"
+#include "shell/command_buttons.h"
+#include "state/conventions.h"
 #include "shell/edition.h"
 #include "shell/machine.h"
 #include "shell/main_map.h"
@@ -18,12 +20,13 @@
 namespace velmora {
 
 bool Form_Load(std::string& error) {
-  for (plat::Surface& d : F.Display) d.Resize(768, 576);
-  F.ChipT.Resize(400, 224);
+  for (plat::Surface& d : U.Display) d.Resize(768, 576);
+  U.ChipT.Resize(400, 224);
   LoadSheets();
 
   // Without its scenario the game cannot run: stop before the title rather than play on it.
   if (!SetUpNewGame(error)) return false;
+  ShokiCommandButtons();
 
   RecountAfterNewGame();
 
@@ -138,13 +141,13 @@ int KetteiNextInterval() {
 }
 
 void RogoHyouji() {
-  LoadPicture("pic\\zel.bmp", F.HChip);
-  F.Display[1].Fill(0);
+  LoadPicture("pic\\zel.bmp", U.HChip);
+  U.Display[1].Fill(0);
   // The nine 44 x 44 tiles of the logo, in the order they appear.
   static constexpr int kTiles[9][2] = {{0, 0},  {86, 86}, {86, 0}, {0, 86}, {42, 0},
                                        {86, 42}, {42, 86}, {0, 42}, {42, 42}};
   for (const auto& [x, y] : kTiles) {
-    GazouTensou(F.Display[1], 320 + x, 224 + y, 44, 44, F.HChip, x, y);
+    GazouTensou(U.Display[1], 320 + x, 224 + y, 44, 44, U.HChip, x, y);
     MasuTensou(1, 0, 0, 1, 48, 35);
     KoukaOn(5);
     Matsu(100);
@@ -152,8 +155,8 @@ void RogoHyouji() {
   const std::string version = "ver " + std::to_string(kEdition.major) + "." +
                               std::to_string(kEdition.minor) + "." +
                               std::to_string(kEdition.revision);
-  MojiByouga(F.Display[0], 431, 373, 14, true, plat::Rgb(0, 0, 0), version);
-  MojiByouga(F.Display[0], 432, 374, 14, true, plat::Rgb(255, 255, 255), version);
+  MojiByouga(U.Display[0], 431, 373, 14, true, plat::Rgb(0, 0, 0), version);
+  MojiByouga(U.Display[0], 432, 374, 14, true, plat::Rgb(255, 255, 255), version);
 }
 
 }  // namespace velmora

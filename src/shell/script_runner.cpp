@@ -1,3 +1,4 @@
+#include "draw/ui.h"
 #include "shell/script_runner.h"
 
 #include "platform/image_io.h"
@@ -10,7 +11,7 @@ namespace velmora {
 
 bool SaveWindowShot(const std::string& path) {
   plat::Surface window;
-  plat::ComposeWindow(F.Display[0], F.DisplayLeft, F.DisplayTop, window);
+  plat::ComposeWindow(U.Display[0], U.DisplayLeft, U.DisplayTop, window);
   return plat::SavePng(path, window);
 }
 

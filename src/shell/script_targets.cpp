@@ -1,3 +1,4 @@
+#include "draw/ui.h"
 #include "shell/script_targets.h"
 
 #include "shell/hit_test.h"
@@ -8,8 +9,8 @@ namespace velmora {
 bool CommandCentre(int command, int& x, int& y) {
   for (const ButtonRun& run : ClickableButtonsOf(F.GameMode)) {
     if (command < run.first || command > run.last) continue;
-    const int x1 = F.ComX1[std::size_t(command)], x2 = F.ComX2[std::size_t(command)];
-    const int y1 = F.ComY1[std::size_t(command)], y2 = F.ComY2[std::size_t(command)];
+    const int x1 = U.ComX1[std::size_t(command)], x2 = U.ComX2[std::size_t(command)];
+    const int y1 = U.ComY1[std::size_t(command)], y2 = U.ComY2[std::size_t(command)];
     // A button not laid out yet has no area to click.
     if (x2 <= x1 || y2 <= y1) return false;
     x = (x1 + x2) / 2;

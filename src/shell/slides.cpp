@@ -2,7 +2,8 @@
 // sound and shake, and the siege's speech window sliding in from the speaker's side and out.
 #include <algorithm>
 
-#include "shell/conventions.h"
+#include "draw/ui.h"
+#include "state/conventions.h"
 #include "shell/module1.h"
 #include "shell/windows.h"
 #include "state/form1.h"
@@ -41,22 +42,22 @@ void Shake() {
   KoukaOn(43);
   for (int i = 0; i < 11; ++i) {
     const int a = int(RoundHalfEven(Rng().Rnd() * 16));
-    F.DisplayLeft = 6 + a;
-    F.DisplayTop = 8 + a;
+    U.DisplayLeft = 6 + a;
+    U.DisplayTop = 8 + a;
     Matsu(30);
   }
-  F.DisplayLeft = kScreenLeft;
-  F.DisplayTop = kScreenTop;
+  U.DisplayLeft = kScreenLeft;
+  U.DisplayTop = kScreenTop;
   F.YureZumi = true;
 }
 
 void SpeechAreaToScreen() {
-  GazouTensou(F.Display[0], kSpeechX, kSpeechY, kSpeechW, kSpeechH, F.Display[1], kSpeechX,
+  GazouTensou(U.Display[0], kSpeechX, kSpeechY, kSpeechW, kSpeechH, U.Display[1], kSpeechX,
               kSpeechY);
 }
 
 void RestoreSpeechArea() {
-  GazouTensou(F.Display[1], kSpeechX, kSpeechY, kSpeechW, kSpeechH, F.Display[2], kSpeechX,
+  GazouTensou(U.Display[1], kSpeechX, kSpeechY, kSpeechW, kSpeechH, U.Display[2], kSpeechX,
               kSpeechY);
 }
 
@@ -65,15 +66,15 @@ void RestoreSpeechArea() {
 void MsgSlide() {
   // The battle picture under the window waits in the background while the message pushes it
   // down.
-  GazouTensou(F.Display[2], kSpeechX, kSpeechY, kSpeechW, kBattleAreaH, F.Display[0], kSpeechX,
+  GazouTensou(U.Display[2], kSpeechX, kSpeechY, kSpeechW, kBattleAreaH, U.Display[0], kSpeechX,
               kSpeechY);
   NewMsg();
   const int step = F.SengoSerifuFlg == 1 ? 8 : 32;
   for (int k = 32; k <= kSpeechH; k += step) {
-    GazouTensou(F.Display[1], kSpeechX, kSpeechY + k, kSpeechW, kBattleAreaH - k, F.Display[2],
+    GazouTensou(U.Display[1], kSpeechX, kSpeechY + k, kSpeechW, kBattleAreaH - k, U.Display[2],
                 kSpeechX, kSpeechY);
-    GazouTensou(F.Display[1], kSpeechX, kSpeechY, kSpeechW, k, F.ChipT, 0, kSpeechH - k);
-    GazouTensou(F.Display[0], kSpeechX, kSpeechY, kSpeechW, kBattleAreaH, F.Display[1], kSpeechX,
+    GazouTensou(U.Display[1], kSpeechX, kSpeechY, kSpeechW, k, U.ChipT, 0, kSpeechH - k);
+    GazouTensou(U.Display[0], kSpeechX, kSpeechY, kSpeechW, kBattleAreaH, U.Display[1], kSpeechX,
                 kSpeechY);
     Matsu(F.SentouWait);
     F.SengoSerifuFlg = 0;
@@ -95,13 +96,13 @@ void MsgSlide2() {
   if (F.HanashiteKun == F.KouKun) {
     // The attacker's window comes out of the left edge of its place.
     for (int w = 32; w <= kSpeechW; w += 32) {
-      GazouTensou(F.Display[0], kSpeechX, kSpeechY, w, kSpeechH, F.ChipT, kSpeechW - w, 0);
+      GazouTensou(U.Display[0], kSpeechX, kSpeechY, w, kSpeechH, U.ChipT, kSpeechW - w, 0);
       Matsu(F.SentouWait);
     }
     F.SlideHoukou = 1;
   } else {
     for (int s = kSpeechW - 32; s >= 0; s -= 32) {
-      GazouTensou(F.Display[0], kSpeechX + s, kSpeechY, kSpeechW - s, kSpeechH, F.ChipT, 0, 0);
+      GazouTensou(U.Display[0], kSpeechX + s, kSpeechY, kSpeechW - s, kSpeechH, U.ChipT, 0, 0);
       Matsu(F.SentouWait);
     }
     F.SlideHoukou = 2;
@@ -111,24 +112,24 @@ void MsgSlide2() {
 
 void MsgSlide3() {
   EnsureSpeechCanvas();
-  GazouTensou(F.ChipT, 0, 0, kSpeechW, kSpeechH, F.Display[0], kSpeechX, kSpeechY);
+  GazouTensou(U.ChipT, 0, 0, kSpeechW, kSpeechH, U.Display[0], kSpeechX, kSpeechY);
   if (F.SlideHoukou == 2) {
     // The defender's window came in from the right and goes on out to the left.
     for (int s = kSpeechW; s >= 32; s -= 32) {
       RestoreSpeechArea();
-      GazouTensou(F.Display[1], kSpeechX, kSpeechY, s, kSpeechH, F.ChipT, kSpeechW - s, 0);
+      GazouTensou(U.Display[1], kSpeechX, kSpeechY, s, kSpeechH, U.ChipT, kSpeechW - s, 0);
       SpeechAreaToScreen();
       Matsu(F.SentouWait);
     }
   } else {
     for (int s = 0; s <= kSpeechW; s += 32) {
       RestoreSpeechArea();
-      GazouTensou(F.Display[1], kSpeechX + s, kSpeechY, kSpeechW - s, kSpeechH, F.ChipT, 0, 0);
+      GazouTensou(U.Display[1], kSpeechX + s, kSpeechY, kSpeechW - s, kSpeechH, U.ChipT, 0, 0);
       SpeechAreaToScreen();
       Matsu(F.SentouWait);
     }
   }
-  GazouTensou(F.Display[0], kSpeechX, kSpeechY, kSpeechW, kSpeechH, F.Display[2], kSpeechX,
+  GazouTensou(U.Display[0], kSpeechX, kSpeechY, kSpeechW, kSpeechH, U.Display[2], kSpeechX,
               kSpeechY);
   F.SlideHoukou = 0;
   F.SengoSerifuFlg = 0;

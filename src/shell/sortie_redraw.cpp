@@ -1,4 +1,5 @@
 // Redrawing parts of the sortie window after a choice in it, so the rest of the window stays.
+#include "draw/ui.h"
 #include "shell/faces.h"
 #include "shell/module1.h"
 #include "shell/text_routines.h"
@@ -17,26 +18,26 @@ void CandidateFace() {
     KaoByouga(9, 9, bu, 1, 0);
   } else {
     constexpr int kFaceX = 144, kFaceY = 144, kFaceW = 96, kFaceH = 112;
-    GazouTensou(F.Display[1], kFaceX, kFaceY, kFaceW, kFaceH, F.Display[2], kFaceX, kFaceY);
+    GazouTensou(U.Display[1], kFaceX, kFaceY, kFaceW, kFaceH, U.Display[2], kFaceX, kFaceY);
   }
 }
 
 void SlotNames() {
-  plat::Surface& d = F.Display[1];
+  plat::Surface& d = U.Display[1];
   const int side = F.JunbiKun;
   if (side < 0 || side > kKunLast) return;
   for (int button = kFirstSlotButton; button <= kLastSlotButton; ++button) {
     const int bu = F.ButaiBu[std::size_t(button - kFirstSlotButton)][std::size_t(side)];
     if (bu < 0 || bu > kBushoLast) continue;
-    const int x1 = F.ComX1[std::size_t(button)], y1 = F.ComY1[std::size_t(button)];
+    const int x1 = U.ComX1[std::size_t(button)], y1 = U.ComY1[std::size_t(button)];
     const std::string& name = F.BuName[std::size_t(bu)];
     MojiMigiyose(d, x1 + 37, y1 + 7, 11, true, plat::Rgb(0, 0, 0), name);
     MojiMigiyose(d, x1 + 38, y1 + 8, 11, true, plat::Rgb(255, 255, 255), name);
   }
   const int chosen = F.SentakuWaku;
   if (chosen == 0 || chosen > kLastSlotButton) return;
-  const int x1 = F.ComX1[std::size_t(chosen)], y1 = F.ComY1[std::size_t(chosen)];
-  const int x2 = F.ComX2[std::size_t(chosen)], y2 = F.ComY2[std::size_t(chosen)];
+  const int x1 = U.ComX1[std::size_t(chosen)], y1 = U.ComY1[std::size_t(chosen)];
+  const int x2 = U.ComX2[std::size_t(chosen)], y2 = U.ComY2[std::size_t(chosen)];
   struct Inset {
     int k;
     plat::Pixel colour;

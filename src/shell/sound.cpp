@@ -4,6 +4,7 @@
 #include "shell/machine.h"
 #include "shell/module1.h"
 #include "state/form1.h"
+#include "state/launch.h"
 
 namespace velmora {
 namespace {
@@ -71,15 +72,6 @@ void ChangeBgm(int N) {
   BgmOpen(N);
   BgmPlay();
   SetInterval(MidiTimer, 5000);
-}
-
-void WaitTimeSettei() {
-  static constexpr std::array<i16, 10> kSentouWait = {10, 20, 30, 45, 60, 80, 100, 120, 140, 160};
-  // The speeds come from a file the player can edit: keep them inside the table.
-  F.NaiseiMsgSpeed = std::clamp<i16>(F.NaiseiMsgSpeed, 0, 9);
-  F.SentouMsgSpeed = std::clamp<i16>(F.SentouMsgSpeed, 0, 9);
-  F.NaiseiWait = i16(800 + 200 * F.NaiseiMsgSpeed);
-  F.SentouWait = kSentouWait[std::size_t(F.SentouMsgSpeed)];
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // The speech window: a 320 x 160 picture composed in ChipT, framed and lined, with the speaker's
 // face and the plate his words are written on, by the kind of message now shown.
-#include "shell/conventions.h"
+#include "draw/ui.h"
+#include "state/conventions.h"
 #include "shell/faces.h"
 #include "shell/module1.h"
 #include "shell/pictures.h"
@@ -33,34 +34,34 @@ plat::Pixel GeneralBand(int r) {
 
 // The speaker's face and his plate; a defender speaks from the right-hand side.
 void FaceAndPlate(const Plate& plate) {
-  plat::Surface& t = F.ChipT;
+  plat::Surface& t = U.ChipT;
   const bool defender = F.HanashiteKun == F.ShuKun;
   const int P = defender ? 12 : 1, c = defender ? 112 : 0;
   DrawFacePlus(t, P, 1, F.SelBu);
   plat::FillBox(t, 128 - c, 47, 304 - c, 139, plate.edge);
   for (int r = 49; r <= 129; r += 4) plat::FillBox(t, 130 - c, r, 302 - c, r + 4, plate.band(r));
   plat::DrawBox(t, 132 - c, 51, 300 - c, 135, Rgb(255, 255, 255));
-  GazouTensou(F.Display[1], kSpeechX, kSpeechY, kSpeechW, kSpeechH, t, 0, 0);
+  GazouTensou(U.Display[1], kSpeechX, kSpeechY, kSpeechW, kSpeechH, t, 0, 0);
 }
 
 // The end-of-battle window that waits for a click on its one button.
 void BattleOverWindow() {
   const bool overBattle = F.GameMode == -25;
   const int buttonTop = overBattle ? 128 : 144;
-  F.ComX1[kBattleOverButton] = 352;
-  F.ComX2[kBattleOverButton] = 416;
-  F.ComY1[kBattleOverButton] = i16(buttonTop);
-  F.ComY2[kBattleOverButton] = i16(buttonTop + 64);
+  U.ComX1[kBattleOverButton] = 352;
+  U.ComX2[kBattleOverButton] = 416;
+  U.ComY1[kBattleOverButton] = i16(buttonTop);
+  U.ComY2[kBattleOverButton] = i16(buttonTop + 64);
   // -25 shows the window over the battle picture that was behind the speech window.
   if (overBattle)
-    GazouTensou(F.ChipT, 0, 0, kSpeechW, kSpeechH, F.Display[2], kSpeechX, kSpeechY);
+    GazouTensou(U.ChipT, 0, 0, kSpeechW, kSpeechH, U.Display[2], kSpeechX, kSpeechY);
   const int p = overBattle ? 1 : 2;
   MakeWindowChipT(4, p, 15, p + 5, -1);
   // The "next" picture is laid exactly under the button's rectangle, so what the player sees is
   // what he clicks.
   constexpr int kNextX = 0, kNextY = 64, kButtonSize = 64;
-  LoadPicture("pic\\com.bmp", F.HChip, 192, 128);
-  GazouTensou(F.ChipT, 352 - kSpeechX, buttonTop - kSpeechY, kButtonSize, kButtonSize, F.HChip,
+  LoadPicture("pic\\com.bmp", U.HChip, 192, 128);
+  GazouTensou(U.ChipT, 352 - kSpeechX, buttonTop - kSpeechY, kButtonSize, kButtonSize, U.HChip,
               kNextX, kNextY);
 }
 
@@ -69,20 +70,20 @@ void BattleOverWindow() {
 void EnsureSpeechCanvas() {
   // Screens that borrow ChipT for a larger picture may leave it another size; a speech window
   // needs at least its own 320 x 160 (resizing clears it, which a new window does anyway).
-  if (F.ChipT.width() < kSpeechW || F.ChipT.height() < kSpeechH)
-    F.ChipT.Resize(kDialogW, kDialogH);
+  if (U.ChipT.width() < kSpeechW || U.ChipT.height() < kSpeechH)
+    U.ChipT.Resize(kDialogW, kDialogH);
 }
 
 void MakeWindowChipT(int PX, int PY, int PXX, int PYY, int Naka) {
   EnsureSpeechCanvas();
-  plat::Surface& t = F.ChipT;
+  plat::Surface& t = U.ChipT;
   // -25 composes over the battle picture already copied here.
   if (F.GameMode != -25) plat::FillBox(t, 0, 0, 320, 160, 0);
   if (Naka == -1) {
     constexpr int kInsideX = 48, kInsideY = 48;
     for (int y = PY + 1; y < PYY; ++y)
       for (int x = PX + 1; x < PXX; ++x)
-        GazouTensou(t, 16 * x, 16 * y, 16, 16, F.Chip[0], kInsideX, kInsideY);
+        GazouTensou(t, 16 * x, 16 * y, 16, 16, U.Chip[0], kInsideX, kInsideY);
   }
   plat::Pixel lines = Rgb(255, 166, 90);
   if (F.YasenPhase == 1000 || F.YasenPhase == 1050) lines = Rgb(79, 79, 143);  // night
@@ -102,7 +103,7 @@ void NewMsg() {
   if (mode == 500) {
     MakeWindowChipT(1, 0, 18, 9, -1);
     for (int i = 0; i <= 8; ++i)
-      plat::DrawBox(F.ChipT, 16 + i, i, 303 - i, 159 - i, Rgb(20 * i, 20 * i, 20 * i));
+      plat::DrawBox(U.ChipT, 16 + i, i, 303 - i, 159 - i, Rgb(20 * i, 20 * i, 20 * i));
     // The orders list (PutMeirei) and the general's line (BushoSerifu) join in here.
   } else if (mode == 555) {
     StandardWindow();

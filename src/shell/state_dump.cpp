@@ -2,7 +2,7 @@
 
 #include "platform/whole_file.h"
 #include "platform/json.h"
-#include "shell/conventions.h"
+#include "state/conventions.h"
 #include "shell/machine.h"
 #include "state/form1.h"
 #include "state/form1_dump.h"

@@ -1,7 +1,7 @@
 #include "shell/text_routines.h"
 
 #include "platform/text.h"
-#include "shell/conventions.h"
+#include "state/conventions.h"
 #include "shell/machine.h"
 #include "shell/module1.h"
 

@@ -1,10 +1,11 @@
+#include "draw/ui.h"
 #include "shell/module1.h"
 #include "state/form1.h"
 
 namespace velmora {
 
 void ChipByouga(int DNo, int CX, int CY, int T) {
-  GazouTensou(F.Display[std::size_t(DNo)], 16 * CX, 16 * CY, 16, 16, F.Chip[0], 16 * (T % 12),
+  GazouTensou(U.Display[std::size_t(DNo)], 16 * CX, 16 * CY, 16, 16, U.Chip[0], 16 * (T % 12),
               16 * (T / 12));
 }
 

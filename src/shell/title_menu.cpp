@@ -1,3 +1,4 @@
+#include "draw/ui.h"
 #include "shell/title_menu.h"
 
 #include "shell/module1.h"
@@ -7,18 +8,18 @@
 namespace velmora {
 
 void TitleClickSaibyouga() {
-  GazouTensou(F.Display[1], 128, 144, 304, 240, F.ChipT, 0, 0);
+  GazouTensou(U.Display[1], 128, 144, 304, 240, U.ChipT, 0, 0);
   const int x = 160;
   const int y = F.SaveSlot == 3 ? 240 : 272 + 32 * F.SaveSlot;
   const int right = F.SaveSlot == 3 ? x + 141 : x + 237;
-  plat::FillBox(F.Display[1], x + 3, y + 3, right, y + 21, plat::Rgb(207, 192, 175));
+  plat::FillBox(U.Display[1], x + 3, y + 3, right, y + 21, plat::Rgb(207, 192, 175));
 
   static constexpr const char* kEmptySlot[3] = {"ファイル１", "ファイル２", "ファイル３"};
   for (int s = 0; s <= 2; ++s) {
     // A filled slot shows its lord, year and month once the save files are read.
-    MojiFuchi(F.Display[1], 13, 248, 276 + 32 * s, kEmptySlot[s]);
+    MojiFuchi(U.Display[1], 13, 248, 276 + 32 * s, kEmptySlot[s]);
   }
-  MojiFuchi(F.Display[1], 13, 192, 244, "はじめから");
+  MojiFuchi(U.Display[1], 13, 192, 244, "はじめから");
 }
 
 }  // namespace velmora

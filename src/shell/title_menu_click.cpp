@@ -1,3 +1,4 @@
+#include "draw/ui.h"
 #include "shell/title_menu_click.h"
 
 #include "scenes/scene.h"
@@ -30,8 +31,8 @@ void NewGame() {
   ResetMap();
   MasuTensou(1, 0, 0, 0, 48, 36);
   // The title window was kept in ChipT; the map's dialogs save their ground there at this size.
-  F.ChipT.Resize(400, 224);
-  F.ChipT.Fill(0);
+  U.ChipT.Resize(400, 224);
+  U.ChipT.Fill(0);
   F.GameMode = 2000;
   SetInterval(ShoriTimer, 1);
 }

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/machine.h"
+#include "state/launch.h"
 #include "state/number_file.h"
 #include "state/scenario_load.h"
 #include "state/table_reader.h"

@@ -1,4 +1,4 @@
-#include "shell/conventions.h"
+#include "state/conventions.h"
 #include "state/derived.h"
 #include "state/form1.h"
 #include "state/roster_bounds.h"

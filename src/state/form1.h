@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/surface.h"
-
 namespace velmora {
 
 using i8 = std::int8_t;
@@ -53,21 +51,9 @@ struct Form1 {
   i16 NaiseiWait = 0;
   i16 SentouWait = 0;
 
-  // ---- Screen buffers and picture sheets ----
-  std::array<plat::Surface, 3> Display;  // 0 the screen, 1 work, 2 background
-  std::array<plat::Surface, 10> Chip;    // 0 and 2 are working copies of 9 and 8
-  plat::Surface ChipW;                   // the small map
-  plat::Surface ChipT;                   // scratch: windows are composed and saved here
-  plat::Surface HChip;                   // each loaded face or logo
-  int DisplayLeft = 16, DisplayTop = 12;  // where the screen sits in the window (the shake moves it)
-
   // ---- Mouse and command buttons ----
   u8 SelCom = 0;       // command button under the mouse, 0 = none
   u8 SelToshi = 0;     // city whose marker is under the mouse, 0 = none
-  u8 MaeSelToshi = 0;  // the two above before the last mouse move
-  u8 MaeSelCom = 0;
-  i16 MouseX = 0, MouseY = 0;  // the last mouse move
-  ArrayTo<i16, 300> ComX1{}, ComX2{}, ComY1{}, ComY2{};  // rectangle of command button n
 
   // ---- Windows and slides ----
   bool AmiWakuFlg = false;  // the city-information window is being built: hatched frame

@@ -1,14 +1,23 @@
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "shell/machine.h"
-#include "shell/module1.h"
+#include "state/launch.h"
 #include "state/number_file.h"
 #include "state/scenario_load.h"
 
 namespace velmora {
+
+void WaitTimeSettei() {
+  static constexpr std::array<i16, 10> kSentouWait = {10, 20, 30, 45, 60, 80, 100, 120, 140, 160};
+  // The speeds come from a file the player can edit: keep them inside the table.
+  F.NaiseiMsgSpeed = std::clamp<i16>(F.NaiseiMsgSpeed, 0, 9);
+  F.SentouMsgSpeed = std::clamp<i16>(F.SentouMsgSpeed, 0, 9);
+  F.NaiseiWait = i16(800 + 200 * F.NaiseiMsgSpeed);
+  F.SentouWait = kSentouWait[std::size_t(F.SentouMsgSpeed)];
+}
 
 void MsgSpeedYomikomi() {
   std::vector<std::int64_t> speeds;

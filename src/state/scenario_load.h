@@ -54,5 +54,7 @@ bool ToshiMeiYomikomi(std::string& error);
 // "MS.dat": the two message speeds, 0..9, and the pauses they give. A missing or short file keeps
 // the speeds already held, so a preferences file cut short by a crash never stops the game.
 void MsgSpeedYomikomi();
+// The pauses after a message, from the two message speeds (kept inside 0..9).
+void WaitTimeSettei();
 
 }  // namespace velmora

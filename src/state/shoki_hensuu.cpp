@@ -1,7 +1,7 @@
-#include "shell/conventions.h"
-#include "shell/machine.h"
+#include "state/conventions.h"
 #include "state/derived.h"
 #include "state/form1.h"
+#include "state/launch.h"
 #include "state/new_game.h"
 #include "state/scenario_load.h"
 
@@ -10,7 +10,6 @@ namespace velmora {
 void ShokiHensuu() {
   // Every new game plays differently.
   Rng().Seed(NextGameSeed());
-  if (M().folder.empty() || M().folder.back() != '/') M().folder += '/';
   F.SaveSlot = 3;
   F.ShinarioNo = 10;
   MsgSpeedYomikomi();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/machine.h"
+#include "state/launch.h"
 #include "state/scenario_load.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "shell/conventions.h"
+#include "state/conventions.h"
 #include "state/derived.h"
 #include "state/roster_bounds.h"
 

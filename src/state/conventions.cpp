@@ -1,4 +1,4 @@
-#include "shell/conventions.h"
+#include "state/conventions.h"
 
 namespace velmora {
 
