@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "draw/ui.h"
-#include "shell/command_buttons.h"
 #include "game_fixture.h"
+#include "shell/command_buttons.h"
 #include "shell/main_map.h"
 #include "state/new_game.h"
 

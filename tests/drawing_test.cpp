@@ -1,12 +1,12 @@
 // The copy and text routines of the screens, and the faces.
 #include <gtest/gtest.h>
 
+#include "draw/drawing.h"
+#include "draw/faces.h"
+#include "draw/text_routines.h"
 #include "draw/ui.h"
 #include "game_fixture.h"
 #include "platform/image_io.h"
-#include "shell/faces.h"
-#include "shell/module1.h"
-#include "shell/text_routines.h"
 #include "state/launch.h"
 
 namespace {

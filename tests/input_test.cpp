@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "draw/ui.h"
-#include "shell/command_buttons.h"
 #include "game_fixture.h"
 #include "shell/click_routes.h"
+#include "shell/command_buttons.h"
 #include "shell/hit_test.h"
 #include "shell/input.h"
 #include "shell/script_targets.h"

@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "draw/ui.h"
-#include "shell/command_buttons.h"
 #include "game_fixture.h"
 #include "scenes/animations.h"
 #include "scenes/layouts.h"
-#include "shell/module1.h"
+#include "shell/command_buttons.h"
 #include "state/new_game.h"
 
 namespace {

@@ -3,8 +3,9 @@
 
 #include "draw/ui.h"
 #include "game_fixture.h"
-#include "shell/module1.h"
+#include "shell/pacing.h"
 #include "shell/program.h"
+#include "shell/sound.h"
 #include "state/scenario_load.h"
 
 namespace {

@@ -7,11 +7,11 @@
 
 #include "campaign/commands.h"
 #include "campaign/map_panel.h"
+#include "draw/pictures.h"
 #include "draw/ui.h"
-#include "shell/command_buttons.h"
 #include "game_fixture.h"
 #include "shell/click_routes.h"
-#include "shell/pictures.h"
+#include "shell/command_buttons.h"
 #include "state/new_game.h"
 
 namespace {

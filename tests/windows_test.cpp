@@ -7,11 +7,16 @@
 #include <tuple>
 #include <vector>
 
+#include "battle/battle_indicators.h"
+#include "battle/slides.h"
+#include "battle/sortie_window.h"
+#include "campaign/map_panel.h"
+#include "draw/drawing.h"
+#include "draw/frames.h"
+#include "draw/pictures.h"
+#include "draw/speech_window.h"
 #include "draw/ui.h"
 #include "game_fixture.h"
-#include "shell/module1.h"
-#include "shell/pictures.h"
-#include "shell/windows.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <numeric>
 
 #include "campaign/commands.h"
+#include "draw/drawing.h"
+#include "draw/frames.h"
 #include "draw/ui.h"
-#include "shell/module1.h"
-#include "shell/windows.h"
 #include "state/form1.h"
 
 namespace velmora {

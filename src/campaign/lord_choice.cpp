@@ -2,7 +2,8 @@
 
 #include "scenes/scene.h"
 #include "shell/click_routes.h"
-#include "shell/module1.h"
+#include "shell/pacing.h"
+#include "shell/sound.h"
 #include "state/form1.h"
 
 namespace velmora {

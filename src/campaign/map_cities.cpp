@@ -3,8 +3,8 @@
 
 #include "campaign/map_panel.h"
 #include "campaign/map_text.h"
+#include "draw/drawing.h"
 #include "draw/ui.h"
-#include "shell/module1.h"
 #include "state/form1.h"
 
 namespace velmora {

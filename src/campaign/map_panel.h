@@ -41,4 +41,8 @@ void FlagPlace(int kun, int& x, int& y);
 // Where lord k's flag stands on the map: beside the marker of his capital.
 void FlagSpot(int kun, int& x, int& y);
 
+// While the mouse is on a capital: the months left of each of its lord's alliances, over the
+// allies' capitals, straight on the screen.
+void DmonthHyouji();
+
 }  // namespace velmora

@@ -1,10 +1,10 @@
 #include "campaign/map_text.h"
 
+#include "draw/drawing.h"
+#include "draw/text_routines.h"
 #include "draw/ui.h"
 #include "platform/text.h"
 #include "shell/machine.h"
-#include "shell/module1.h"
-#include "shell/text_routines.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #include "campaign/commands.h"
 #include "campaign/map_panel.h"
 #include "campaign/map_text.h"
-#include "shell/module1.h"
+#include "draw/drawing.h"
 #include "state/form1.h"
 
 namespace velmora {

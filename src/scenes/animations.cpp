@@ -1,7 +1,8 @@
 #include "draw/ui.h"
 #include "scenes/animations.h"
 
-#include "shell/module1.h"
+#include "draw/drawing.h"
+#include "shell/pacing.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -1,9 +1,11 @@
 #include <cmath>
 
 #include "campaign/map_text.h"
+#include "draw/drawing.h"
 #include "draw/ui.h"
 #include "scenes/animations.h"
-#include "shell/module1.h"
+#include "shell/pacing.h"
+#include "shell/sound.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -5,9 +5,9 @@
 
 #include "campaign/commands.h"
 #include "campaign/map_text.h"
-#include "shell/faces.h"
-#include "shell/module1.h"
-#include "shell/windows.h"
+#include "draw/drawing.h"
+#include "draw/faces.h"
+#include "draw/frames.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -2,12 +2,12 @@
 // lord's own panel, and the opening message.
 #include "campaign/commands.h"
 #include "campaign/map_panel.h"
+#include "draw/drawing.h"
+#include "draw/faces.h"
 #include "scenes/layouts.h"
 #include "scenes/scene.h"
 #include "scenes/window_text.h"
-#include "shell/faces.h"
 #include "shell/main_map.h"
-#include "shell/module1.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
+#include "draw/drawing.h"
+#include "draw/text_routines.h"
 #include "draw/ui.h"
 #include "scenes/scene.h"
-#include "shell/module1.h"
-#include "shell/text_routines.h"
 #include "shell/title_menu.h"
 #include "state/form1.h"
 

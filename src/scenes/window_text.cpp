@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "campaign/map_text.h"
-#include "shell/text_routines.h"
+#include "draw/text_routines.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -1,10 +1,11 @@
 // The right button's cancel, by the screen now running. Rows join this table as the screens
 // they return to are built.
 #include "campaign/click_wcom.h"
+#include "draw/drawing.h"
 #include "draw/ui.h"
 #include "shell/click_routes.h"
 #include "shell/main_map.h"
-#include "shell/module1.h"
+#include "shell/sound.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "shell/module1.h"
-#include "shell/text_routines.h"
+#include "draw/drawing.h"
+#include "draw/text_routines.h"
+#include "shell/sound.h"
 #include "state/form1.h"
 
 namespace velmora {

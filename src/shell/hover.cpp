@@ -5,11 +5,12 @@
 #include "shell/hover.h"
 
 #include "campaign/map_panel.h"
+#include "draw/drawing.h"
+#include "draw/faces.h"
+#include "draw/tiles.h"
 #include "shell/edition.h"
-#include "shell/faces.h"
 #include "shell/hit_test.h"
-#include "shell/module1.h"
-#include "shell/windows.h"
+#include "shell/sound.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -5,8 +5,8 @@
 #include "shell/gold_key.h"
 #include "shell/hit_test.h"
 #include "shell/hover.h"
-#include "shell/module1.h"
 #include "shell/program.h"
+#include "shell/sound.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -3,9 +3,9 @@
 
 #include "campaign/commands.h"
 #include "campaign/map_panel.h"
-#include "shell/faces.h"
-#include "shell/module1.h"
-#include "shell/windows.h"
+#include "draw/drawing.h"
+#include "draw/faces.h"
+#include "draw/frames.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -4,15 +4,17 @@
 #include <algorithm>
 
 #include "campaign/map_panel.h"
+#include "draw/drawing.h"
+#include "draw/pictures.h"
 #include "platform/image_io.h"
+#include "scenes/scene.h"
 #include "shell/command_buttons.h"
-#include "state/conventions.h"
 #include "shell/edition.h"
 #include "shell/machine.h"
 #include "shell/main_map.h"
-#include "shell/module1.h"
-#include "shell/pictures.h"
-#include "scenes/scene.h"
+#include "shell/pacing.h"
+#include "shell/sound.h"
+#include "state/conventions.h"
 #include "state/derived.h"
 #include "state/form1.h"
 #include "state/new_game.h"
@@ -132,12 +134,6 @@ void ShoriKaishi() {
     return;
   }
   // A request the table does not know changes nothing.
-}
-
-int KetteiNextInterval() {
-  const int a = Rng().Between1And(10);
-  F.Ransuu = 50 * a + 250;
-  return F.Ransuu;
 }
 
 void RogoHyouji() {

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "shell/machine.h"
-#include "shell/module1.h"
+#include "shell/sound.h"
 #include "state/form1.h"
 #include "state/launch.h"
 
@@ -39,10 +39,6 @@ void KoukaOff() {
   if (!Audio()) return;
   TraceSound(-1);
   Audio()->StopEffect();
-}
-
-void Matsu(int Ms) {
-  if (M().loop) M().loop->Pause(Ms);
 }
 
 std::string MciSoushin(const std::string& Command) {

@@ -1,9 +1,9 @@
 #include "shell/state_dump.h"
 
-#include "platform/whole_file.h"
 #include "platform/json.h"
-#include "state/conventions.h"
+#include "platform/whole_file.h"
 #include "shell/machine.h"
+#include "state/conventions.h"
 #include "state/form1.h"
 #include "state/form1_dump.h"
 

@@ -1,8 +1,8 @@
 #include "draw/ui.h"
 #include "shell/title_menu.h"
 
-#include "shell/module1.h"
-#include "shell/text_routines.h"
+#include "draw/drawing.h"
+#include "draw/text_routines.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -1,10 +1,12 @@
 #include "draw/ui.h"
 #include "shell/title_menu_click.h"
 
+#include "draw/drawing.h"
 #include "scenes/scene.h"
 #include "shell/machine.h"
 #include "shell/main_map.h"
-#include "shell/module1.h"
+#include "shell/pacing.h"
+#include "shell/sound.h"
 #include "shell/title_menu.h"
 #include "state/form1.h"
 

@@ -1,7 +1,7 @@
+#include "draw/drawing.h"
 #include "draw/ui.h"
-#include "state/conventions.h"
 #include "shell/machine.h"
-#include "shell/module1.h"
+#include "state/conventions.h"
 #include "state/form1.h"
 
 namespace velmora {

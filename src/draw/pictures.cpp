@@ -1,5 +1,5 @@
+#include "draw/pictures.h"
 #include "draw/ui.h"
-#include "shell/pictures.h"
 
 #include <cstdio>
 

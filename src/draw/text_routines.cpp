@@ -1,9 +1,9 @@
-#include "shell/text_routines.h"
+#include "draw/text_routines.h"
 
+#include "draw/drawing.h"
 #include "platform/text.h"
-#include "state/conventions.h"
 #include "shell/machine.h"
-#include "shell/module1.h"
+#include "state/conventions.h"
 
 namespace velmora {
 namespace {

@@ -1,9 +1,9 @@
 // Redrawing parts of the sortie window after a choice in it, so the rest of the window stays.
+#include "battle/sortie_window.h"
+#include "draw/drawing.h"
+#include "draw/faces.h"
+#include "draw/text_routines.h"
 #include "draw/ui.h"
-#include "shell/faces.h"
-#include "shell/module1.h"
-#include "shell/text_routines.h"
-#include "shell/windows.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -1,11 +1,12 @@
 // The speech window: a 320 x 160 picture composed in ChipT, framed and lined, with the speaker's
 // face and the plate his words are written on, by the kind of message now shown.
+#include "draw/drawing.h"
+#include "draw/faces.h"
+#include "draw/frames.h"
+#include "draw/pictures.h"
+#include "draw/speech_window.h"
 #include "draw/ui.h"
 #include "state/conventions.h"
-#include "shell/faces.h"
-#include "shell/module1.h"
-#include "shell/pictures.h"
-#include "shell/windows.h"
 #include "state/form1.h"
 
 namespace velmora {

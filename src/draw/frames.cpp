@@ -1,7 +1,8 @@
 // The frame styles of the windows and the removal of a dialog saved in ChipT.
+#include "draw/drawing.h"
+#include "draw/frames.h"
+#include "draw/tiles.h"
 #include "draw/ui.h"
-#include "shell/module1.h"
-#include "shell/windows.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -1,10 +1,10 @@
+#include "draw/faces.h"
 #include "draw/ui.h"
-#include "shell/faces.h"
 
 #include <string>
 
-#include "shell/module1.h"
-#include "shell/pictures.h"
+#include "draw/drawing.h"
+#include "draw/pictures.h"
 #include "state/form1.h"
 
 namespace velmora {

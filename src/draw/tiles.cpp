@@ -1,5 +1,6 @@
+#include "draw/drawing.h"
+#include "draw/tiles.h"
 #include "draw/ui.h"
-#include "shell/module1.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -2,10 +2,13 @@
 // sound and shake, and the siege's speech window sliding in from the speaker's side and out.
 #include <algorithm>
 
+#include "battle/slides.h"
+#include "draw/drawing.h"
+#include "draw/speech_window.h"
 #include "draw/ui.h"
+#include "shell/pacing.h"
+#include "shell/sound.h"
 #include "state/conventions.h"
-#include "shell/module1.h"
-#include "shell/windows.h"
 #include "state/form1.h"
 
 namespace velmora {
