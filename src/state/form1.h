@@ -37,8 +37,8 @@ inline constexpr int kKobushoBound = 100;
 
 struct Form1 {
   // ---- The mode machine and the title ----
-  i16 GameMode = 0;
-  i16 WindowState = 0;
+  i16 GameMode = 0;        // the mode machine: the part of the program running
+  i16 WindowState = 0;     // and the screen or window it is in
   bool RogoZumi = false;   // the maker's logo has been shown in this run
   i16 FullScreen = 0;      // -1 full screen, 0 windowed (edition 3 only)
   bool BgmOK = false;      // music may be started
@@ -46,10 +46,10 @@ struct Form1 {
   u8 SaveSlot = 0;         // 0..2 a save slot, 3 the new-game line
 
   // ---- Pacing ----
-  i16 NaiseiMsgSpeed = 0;
-  i16 SentouMsgSpeed = 0;
-  i16 NaiseiWait = 0;
-  i16 SentouWait = 0;
+  i16 NaiseiMsgSpeed = 0;  // option: strategy message speed, 0 fastest .. 9
+  i16 SentouMsgSpeed = 0;  // option: battle message speed, 0 fastest .. 9
+  i16 NaiseiWait = 0;      // ms after a strategy message, from NaiseiMsgSpeed
+  i16 SentouWait = 0;      // pause of a battle message, from SentouMsgSpeed
 
   // ---- Mouse and command buttons ----
   u8 SelCom = 0;       // command button under the mouse, 0 = none
@@ -71,45 +71,45 @@ struct Form1 {
   i16 Kahi = 0;   // result of the last check, 1 = possible
 
   // ---- Generals (Busho), 0..203; "scenario" fields come from the general data file ----
-  ArrayTo<std::string, kBushoLast> BuName{};
+  ArrayTo<std::string, kBushoLast> BuName{};  // name; entry 0 is empty
   ArrayTo<std::string, kBushoLast> BuYomi{};  // reading in hiragana
   ArrayTo<i32, kBushoLast> BuMibun{};         // status 1..6, index into MibunName
   ArrayTo<i16, kBushoLast> BuShogun{};        // 0 = cannot lead an army unit
-  ArrayTo<i16, kBushoLast> BuBuyuu{};
-  ArrayTo<i16, kBushoLast> BuGunshi{};
-  ArrayTo<i16, kBushoLast> BuSeisai{};
-  ArrayTo<i16, kBushoLast> BuJintoku{};
+  ArrayTo<i16, kBushoLast> BuBuyuu{};         // valour
+  ArrayTo<i16, kBushoLast> BuGunshi{};        // strategy
+  ArrayTo<i16, kBushoLast> BuSeisai{};        // administration
+  ArrayTo<i16, kBushoLast> BuJintoku{};       // virtue
   ArrayTo<u8, kBushoLast> BuShusshin{};  // home city, where he lives while free
   ArrayTo<u8, kBushoLast> BuChichi{};    // father; 187's is the one value of these that is saved
   ArrayTo<i16, kBushoLast> BuFumanGen{};  // discontent at which he leaves
-  ArrayTo<i16, kBushoLast> BuFuman{};
+  ArrayTo<i16, kBushoLast> BuFuman{};     // discontent, 0..BuFumanGen
   ArrayTo<i16, kBushoLast> BuKyuyou{};  // rest 0..6; -1 while chosen for a sortie
   ArrayTo<u8, kBushoLast> BuKuchou{};   // speech style
-  ArrayTo<u8, kBushoLast> BuSekkyoku{};
+  ArrayTo<u8, kBushoLast> BuSekkyoku{};  // battle temperament: advance and retreat
   ArrayTo<u8, kBushoLast> BuYobi{};  // kept from the data file, used by nothing
-  ArrayTo<u8, kBushoLast> BuSenpou{};
-  ArrayTo<u8, kBushoLast> BuHeishu{};
-  ArrayTo<u8, kBushoLast> BuTokugi{};
+  ArrayTo<u8, kBushoLast> BuSenpou{};   // battle tactic type of the computer's side
+  ArrayTo<u8, kBushoLast> BuHeishu{};   // battle value of the charge and order rules
+  ArrayTo<u8, kBushoLast> BuTokugi{};   // special skill
   ArrayTo<i16, kBushoLast> BuToujou{};  // year from which a waiting general appears
-  ArrayTo<u8, kBushoLast> BuTousou{};
-  ArrayTo<u8, kBushoLast> BuKousaku{};
+  ArrayTo<u8, kBushoLast> BuTousou{};   // escape value when he may be captured
+  ArrayTo<u8, kBushoLast> BuKousaku{};  // scheme skill
   ArrayTo2<i32, 20, kBushoLast> BuSingen{};   // (slot 1..20, general): proposal numbers
   ArrayTo2<u8, 20, kBushoLast> BuKeiryaku{};  // (slot 1..20, general): battle plans
 
   // ---- Cities (Toshi), 0..21 ----
-  ArrayTo<std::string, kToshiLast> ToshiName{};
+  ArrayTo<std::string, kToshiLast> ToshiName{};  // name; entry 0 is empty
   ArrayTo<i16, kToshiLast> ToshiX{}, ToshiY{};  // marker on the 768 x 576 map
   ArrayTo<u8, kToshiLast> ToshiKun{};           // owner lord
-  ArrayTo<i16, kToshiLast> ToshiJouheki{};
-  ArrayTo<i16, kToshiLast> ToshiJouhekiMax{};
-  ArrayTo<i16, kToshiLast> ToshiJouhekiGen{};
-  ArrayTo<i16, kToshiLast> ToshiKibo{};
-  ArrayTo<i16, kToshiLast> ToshiKiboMax{};
+  ArrayTo<i16, kToshiLast> ToshiJouheki{};      // wall, shown divided by 10
+  ArrayTo<i16, kToshiLast> ToshiJouhekiMax{};   // present ceiling of the wall
+  ArrayTo<i16, kToshiLast> ToshiJouhekiGen{};   // fixed limit of that ceiling
+  ArrayTo<i16, kToshiLast> ToshiKibo{};         // scale: tax base and troop ceiling
+  ArrayTo<i16, kToshiLast> ToshiKiboMax{};      // fixed limit of the scale
   ArrayTo<u8, kToshiLast> ToshiJouhouFlg{};  // 1 = the player may see its figures
-  ArrayTo<u8, kToshiLast> ZaiyaSuu{};
+  ArrayTo<u8, kToshiLast> ZaiyaSuu{};        // free generals living there, 0..50
   ArrayTo2<u8, kZaiyaBound, kToshiLast> Zaiya{};  // (position, city): free generals
-  ArrayTo<u8, kToshiLast> ToshiJouhekiHyouji{}, ToshiJouhekiMaxHyouji{};
-  ArrayTo<i16, kToshiLast> ToshiSentakuFuka{};
+  ArrayTo<u8, kToshiLast> ToshiJouhekiHyouji{}, ToshiJouhekiMaxHyouji{};  // the two / 10, shown
+  ArrayTo<i16, kToshiLast> ToshiSentakuFuka{};  // 1 = not to be picked in the open choice
   // (terrain 0..5, city): the city's battlefield pool, the tiles of each terrain not in use
   ArrayTo2<i32, 5, kToshiLast> ChikeiSuu{};
 
@@ -117,84 +117,84 @@ struct Form1 {
   ArrayTo<i16, kKunLast> KunSeizon{};  // 1 while in the game
   ArrayTo<u8, kKunLast> KunBu{};       // his own general
   ArrayTo<u8, kKunLast> KunHonkyo{};   // capital
-  ArrayTo<i16, kKunLast> KunMeisei{};
-  ArrayTo<i32, kKunLast> KunKane{};
-  ArrayTo<i16, kKunLast> KunNaiseiHi{};
-  ArrayTo<i32, kKunLast> KunKibo{};
-  ArrayTo<i16, kKunLast> KunKaihatsu{};
-  ArrayTo<i32, kKunLast> KunToshiSuu{};
+  ArrayTo<i16, kKunLast> KunMeisei{};      // fame 0..100
+  ArrayTo<i32, kKunLast> KunKane{};        // gold
+  ArrayTo<i16, kKunLast> KunNaiseiHi{};    // monthly cost of his policies
+  ArrayTo<i32, kKunLast> KunKibo{};        // his cities' scale, summed
+  ArrayTo<i16, kKunLast> KunKaihatsu{};    // development 0..100
+  ArrayTo<i32, kKunLast> KunToshiSuu{};    // cities he owns
   ArrayTo2<i32, 4, kKunLast> KunNaisei{};  // (policy 1..4, lord): 0 off, 1 low, 3 high
-  ArrayTo<i16, kKunLast> KunSihai{};
-  ArrayTo<u8, kKunLast> KunBushoSuu{};
+  ArrayTo<i16, kKunLast> KunSihai{};       // control 0..100
+  ArrayTo<u8, kKunLast> KunBushoSuu{};     // his generals, himself included; 0 = gone
   ArrayTo2<u8, kKunBushoBound, kKunLast> KunBusho{};  // (position, lord); position 1 is the lord
   ArrayTo<i32, kKunLast> KunKougekiHei{};  // attack troops, the pool armies are raised from
   ArrayTo<i32, kKunLast> KunShubiHei{};    // defence troops, the garrison of all his cities
-  ArrayTo<i16, kKunLast> KunShubiHasuu{};
-  ArrayTo<i32, kKunLast> KunKunrenHei{};
-  ArrayTo<i32, kKunLast> KunHeiryoku{};
-  ArrayTo<u8, kKunLast> KunMokuhyou{};
-  ArrayTo<i16, kKunLast> KunGekibun{};
-  ArrayTo<i16, kKunLast> KunMokuhyouKotei{};
-  ArrayTo<i16, kKunLast> KunMokuhyouKun{};
-  ArrayTo<u8, kKunLast> KunSaijaku{};
+  ArrayTo<i16, kKunLast> KunShubiHasuu{};     // KunShubiHei below a whole thousand
+  ArrayTo<i32, kKunLast> KunKunrenHei{};      // trained troops, never above the total
+  ArrayTo<i32, kKunLast> KunHeiryoku{};       // military strength
+  ArrayTo<u8, kKunLast> KunMokuhyou{};        // target city of a computer lord, 0 = none
+  ArrayTo<i16, kKunLast> KunGekibun{};        // call-to-arms state
+  ArrayTo<i16, kKunLast> KunMokuhyouKotei{};  // 1 = the target city is fixed
+  ArrayTo<i16, kKunLast> KunMokuhyouKun{};    // the target's owner when it was fixed
+  ArrayTo<u8, kKunLast> KunSaijaku{};         // weakest reachable city not allied
   ArrayTo<i16, kKunLast> KunSeikaku{};  // personality type 1..5
   // Recounted from the fields above, never saved.
-  ArrayTo<i32, kKunLast> KunSouHei{}, KunSouHeiK{};
-  ArrayTo<i32, kKunLast> KunKunren{}, KunKunrenMax{};
-  ArrayTo<i32, kKunLast> KunHeiMax{};
+  ArrayTo<i32, kKunLast> KunSouHei{}, KunSouHeiK{};    // both pools; in thousands
+  ArrayTo<i32, kKunLast> KunKunren{}, KunKunrenMax{};  // training %; trained-troop ceiling
+  ArrayTo<i32, kKunLast> KunHeiMax{};                  // troop ceiling, at most 99000
   ArrayTo<i32, kToshiLast> KunHeiMaxK{};  // declared as wide as the cities; lords 1..15 used
-  ArrayTo<i32, kKunLast> KunToushi{};
-  ArrayTo<i16, kKunLast> KunShogunRyoku{};
-  ArrayTo<i16, kKunLast> KunBuyuuGoukei{}, KunSeisaiGoukei{};
-  ArrayTo<i32, kKunLast> KunKouManHyouji{}, KunKouSenHyouji{};
-  ArrayTo<i32, kKunLast> KunShuManHyouji{}, KunShuSenHyouji{};
-  ArrayTo<i16, kKunLast> KunToshiHei{};
+  ArrayTo<i32, kKunLast> KunToushi{};  // share of his cities' yield, at most 100
+  ArrayTo<i16, kKunLast> KunShogunRyoku{};  // his army's generalship
+  ArrayTo<i16, kKunLast> KunBuyuuGoukei{}, KunSeisaiGoukei{};  // valour, administration summed
+  ArrayTo<i32, kKunLast> KunKouManHyouji{}, KunKouSenHyouji{};  // attack troops: 10000s, 1000s
+  ArrayTo<i32, kKunLast> KunShuManHyouji{}, KunShuSenHyouji{};  // defence troops: 10000s, 1000s
+  ArrayTo<i16, kKunLast> KunToshiHei{};  // defence troops per city, in thousands
 
   // ---- Relations ----
   ArrayTo2<u8, kKunLast, kKunLast> Doumei{};         // 1 = allied; kept symmetric
   ArrayTo2<i16, kKunLast, kKunLast> DoumeiKikan{};   // months the alliance still runs
   ArrayTo2<u8, 3, kToshiLast> ToshiRinsetsu{};       // (slot 0..3, city): neighbours
   // (city, capital): by capital city, not by lord; 30 = not reachable.
-  ArrayTo2<i16, kToshiLast, kToshiLast> ToshiKyori{};
-  ArrayTo2<i16, kToshiLast, kToshiLast> ToshiEnkyori{};
-  ArrayTo2<i16, kToshiLast, kToshiLast> ZeiRitsu{};
-  ArrayTo2<i16, kToshiLast, kToshiLast> ToshiKyoriHyou{};
+  ArrayTo2<i16, kToshiLast, kToshiLast> ToshiKyori{};      // to another lord's city
+  ArrayTo2<i16, kToshiLast, kToshiLast> ToshiEnkyori{};    // to one of his own cities
+  ArrayTo2<i16, kToshiLast, kToshiLast> ZeiRitsu{};        // % of the city's yield that arrives
+  ArrayTo2<i16, kToshiLast, kToshiLast> ToshiKyoriHyou{};  // fixed, for choosing a new capital
 
   // ---- Where a general is (besides KunBusho and Zaiya above) ----
-  i16 TaikiSuu = 0;
+  i16 TaikiSuu = 0;                   // number of waiting generals
   ArrayTo<i16, kTaikiBound> Taiki{};  // waiting to appear
-  i16 KobushoSuu = 0;
+  i16 KobushoSuu = 0;                 // number of children
   ArrayTo<i16, kKobushoBound> Kobusho{};  // children not yet of age
 
   // ---- Campaign ----
   u8 Nen = 0;    // year, 1 at a new game
   u8 Tsuki = 0;  // month 1..12
-  u8 TurnSuu = 0;
+  u8 TurnSuu = 0;                   // lords in this month's order
   ArrayTo<u8, kKunLast> TurnJun{};  // this month's order of lords, positions 1..TurnSuu
-  u8 TurnNo = 0;
-  i16 NowKun = 0;
+  u8 TurnNo = 0;                    // position in TurnJun of the lord acting
+  i16 NowKun = 0;                   // the lord acting
   u8 MyKun = 0;  // the player's lord, 0 until he has chosen one
-  i32 ShinarioNo = 0;
-  u8 Gyakuzoku = 0;
-  u8 GekibunNen = 0;
+  i32 ShinarioNo = 0;     // scenario: 10 at a new game; 60, 70, 90 from a save
+  u8 Gyakuzoku = 0;       // lord named traitor by the last call to arms
+  u8 GekibunNen = 0;      // Nen + 1 at that call; read by nothing else
   i16 HoryoShoguuMi = 0;  // -1 until the player first decides a prisoner's fate
 
   // The six main commands: 1 available, 0 not; 10 in every entry closes the whole panel
   ArrayTo<u8, 6> ComOK{};
 
   // ---- Fixed tables, filled at every new game and never saved ----
-  ArrayTo<std::string, 6> MibunName{};
-  ArrayTo<i32, 6> MibunColor{};
+  ArrayTo<std::string, 6> MibunName{};  // names of the statuses 1..6
+  ArrayTo<i32, 6> MibunColor{};         // text colour of each status
   ArrayTo2<i32, 5, 6> NouryokuColor{};  // (ability label 1..5, status 1..6)
-  ArrayTo<i32, 43> SingenHi{};
-  ArrayTo<std::string, 43> SingenName{};
-  ArrayTo<i16, 5> SeikakuMokuhyou{}, SeikakuHei{}, SeikakuSentou{};
+  ArrayTo<i32, 43> SingenHi{};            // gold cost of each proposal type 1..43
+  ArrayTo<std::string, 43> SingenName{};  // name of each proposal type
+  ArrayTo<i16, 5> SeikakuMokuhyou{}, SeikakuHei{}, SeikakuSentou{};  // per personality 1..5
   ArrayTo2<i16, 10, 5> SeikakuNaisei{};    // (draw 1..10, type 1..5)
   ArrayTo2<i16, 8, 4> NaiseiPattern{};     // (pattern 1..8, policy 1..4)
   ArrayTo2<i16, 15, 5> SeikakuSenryaku{};  // (draw 1..15, type 1..5)
-  ArrayTo3<u8, 10, 6, 19> JinkeiAlgo1{};
-  ArrayTo3<u8, 10, 6, 2> JinkeiAlgo2{};
-  ArrayTo2<u8, 8, 6> KougekiHyou{};
+  ArrayTo3<u8, 10, 6, 19> JinkeiAlgo1{};   // battle decision table
+  ArrayTo3<u8, 10, 6, 2> JinkeiAlgo2{};    // night-battle decision table
+  ArrayTo2<u8, 8, 6> KougekiHyou{};        // attack decision table
 
   // ---- Battle (transient): the war now running, read by the speech windows and indicators ----
   u8 KouKun = 0;        // attacking lord; 0 = no war in progress
@@ -210,10 +210,10 @@ struct Form1 {
   u8 SengoSerifuFlg = 0;  // the next battle message slides in slowly
   i16 JunbiKun = 0;       // the side whose army is being prepared
   u8 SentakuWaku = 0;     // slot button chosen in the sortie window (68..75), 0 = none
-  // Per lord: the army that fights now, its morale, training and fatigue and their meter classes
-  ArrayTo<i32, kKunLast> ShutsuHei{};
-  ArrayTo<i16, kKunLast> Shiki{}, Kunren{}, Hirou{};
-  ArrayTo<i16, kKunLast> ShikiMeter{}, KunrenMeter{}, HirouMeter{};
+  // Per lord, his side of the war:
+  ArrayTo<i32, kKunLast> ShutsuHei{};  // the army that fights now
+  ArrayTo<i16, kKunLast> Shiki{}, Kunren{}, Hirou{};  // its morale, training, fatigue
+  ArrayTo<i16, kKunLast> ShikiMeter{}, KunrenMeter{}, HirouMeter{};  // and their meter classes
   ArrayTo<i16, kKunLast> ButaiShogun{}, ButaiBuyuu{};  // army leadership, officers' valour
   i16 ShikiHikitsugi = 0;       // the garrison's morale carried into a siege of kind 3
   bool ShutsugekiFlg = false;   // the defender sends a field army
