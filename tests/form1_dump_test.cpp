@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "platform/json.h"
 #include "state/form1.h"
 #include "state/form1_dump.h"
+#include "state/form1_fields.h"
 
 namespace {
 
@@ -102,8 +104,8 @@ class Reader {
   std::size_t i_ = 0;
 };
 
-// Every field of the game state with the sizes it is declared with (last index + 1 per index);
-// no sizes for a scalar.
+// Fields of the game state with the sizes the game declares them with (last index + 1 per
+// index); no sizes for a scalar.
 struct FieldShape {
   const char* name;
   std::vector<std::size_t> sizes;
@@ -122,7 +124,7 @@ const std::vector<FieldShape> kFields = {
     {"ToshiJouheki", {22}}, {"ToshiJouhekiMax", {22}}, {"ToshiJouhekiGen", {22}},
     {"ToshiKibo", {22}}, {"ToshiKiboMax", {22}}, {"ToshiJouhouFlg", {22}}, {"ZaiyaSuu", {22}},
     {"Zaiya", {51, 22}}, {"ToshiJouhekiHyouji", {22}}, {"ToshiJouhekiMaxHyouji", {22}},
-    {"ToshiSentakuFuka", {22}},
+    {"ToshiSentakuFuka", {22}}, {"ChikeiSuu", {6, 22}},
     // Lords
     {"KunSeizon", {16}}, {"KunBu", {16}}, {"KunHonkyo", {16}}, {"KunMeisei", {16}},
     {"KunKane", {16}}, {"KunNaiseiHi", {16}}, {"KunKibo", {16}}, {"KunKaihatsu", {16}},
@@ -147,7 +149,10 @@ const std::vector<FieldShape> kFields = {
     {"NowKun", {}}, {"MyKun", {}}, {"ShinarioNo", {}}, {"Gyakuzoku", {}}, {"GekibunNen", {}},
     {"NaiseiMsgSpeed", {}}, {"SentouMsgSpeed", {}}, {"NaiseiWait", {}}, {"SentouWait", {}},
     {"HoryoShoguuMi", {}}, {"GameMode", {}}, {"WindowState", {}}, {"SelCom", {}},
-    {"SelToshi", {}},
+    {"SelToshi", {}}, {"ComOK", {7}},
+    // The windows and the battle
+    {"SengoIkkaiFlg", {}}, {"SakasaFlg", {}}, {"SenKeitai", {}}, {"ButaiBu", {10, 16}},
+    {"ButaiJoutai", {204}}, {"Keiryaku", {16}}, {"ShutsuHei", {16}}, {"GaitouBu", {201}},
     // Fixed tables
     {"MibunName", {7}}, {"MibunColor", {7}}, {"NouryokuColor", {6, 7}}, {"SingenHi", {44}},
     {"SingenName", {44}}, {"SeikakuMokuhyou", {6}}, {"SeikakuHei", {6}}, {"SeikakuSentou", {6}},
@@ -196,6 +201,9 @@ std::unique_ptr<Form1> Filled() {
   f->HoryoShoguuMi = -1;
   f->GameMode = 1;
   f->WindowState = 6000;
+  f->SenKeitai = 3;
+  f->SakasaFlg = true;
+  f->ButaiBu[9][15] = 203;
   f->MibunName[6] = "将帥";
   f->JinkeiAlgo1[10][6][19] = 255;
   f->KougekiHyou[8][6] = 3;
@@ -212,9 +220,17 @@ Json Dumped(const Form1& f) {
   return root;
 }
 
-TEST(Form1Dump, EveryFieldWithItsShapeAndEntityZeroAsNone) {
-  const Json root = Dumped(*Filled());
+TEST(Form1Dump, EveryListedFieldWithTheShapeOfItsTypeAndEntityZeroAsNone) {
+  const auto filled = Filled();
+  const Json root = Dumped(*filled);
   ASSERT_EQ(root.kind, Json::Object);
+  ForEachField(*filled, [&](const FieldInfo& field, const auto& member) {
+    const auto& sizes = FieldType<std::remove_cvref_t<decltype(member)>>::kSizes;
+    const Json* v = root.Member(field.name);
+    ASSERT_NE(v, nullptr) << field.name << " is missing";
+    ExpectShape(*v, {sizes.begin(), sizes.end()}, 0, false, field.name);
+  });
+  // And the sizes are the ones the game declares.
   for (const auto& field : kFields) {
     const Json* v = root.Member(field.name);
     ASSERT_NE(v, nullptr) << field.name << " is missing";
@@ -256,6 +272,9 @@ TEST(Form1Dump, ValuesSitAtTheirIndexesInTheGamesOrder) {
   EXPECT_EQ(at("ShinarioNo", {}).number, 90);
   EXPECT_EQ(at("HoryoShoguuMi", {}).number, -1);
   EXPECT_EQ(at("WindowState", {}).number, 6000);
+  EXPECT_EQ(at("SenKeitai", {}).number, 3);
+  EXPECT_EQ(at("SakasaFlg", {}).number, 1);
+  EXPECT_EQ(at("ButaiBu", {9, 15}).number, 203);
   EXPECT_EQ(at("MibunName", {6}).text, "将帥");
   EXPECT_EQ(at("JinkeiAlgo1", {10, 6, 19}).number, 255);
   EXPECT_EQ(at("KougekiHyou", {8, 6}).number, 3);

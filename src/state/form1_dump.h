@@ -1,7 +1,7 @@
 // The game state as JSON, for the trace and for comparing two runs: every field of the generals,
 // cities, lords, relations, membership lists, campaign scalars and fixed tables under its own
 // name. Arrays start at index 0; a two-index field F(a, b) is written as an array of arrays
-// F[a][b]. The picture buffers are not written.
+// F[a][b]. The fields are those of ForEachField (state/form1_fields.h), in its order.
 #pragma once
 
 #include "platform/json.h"
