@@ -1,12 +1,18 @@
 // The game state: the membership lists of where a general is, and the invariant checker.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "state/form1.h"
+#include "state/form1_fields.h"
 #include "state/invariants.h"
 #include "state/lists.h"
 
@@ -163,6 +169,7 @@ TEST(Invariants, FallenLordIsNotCheckedForOwnershipOrHisOwnPlace) {
 
 struct PackedList {
   const char* name;
+  const char* countName;
   int bound;
   std::function<bool(Form1&, int)> append;
   std::function<bool(Form1&, int)> removeAt;
@@ -175,33 +182,58 @@ struct PackedList {
 // stored along the wrong index.
 const std::vector<PackedList>& Lists() {
   static const std::vector<PackedList> lists = {
-      {"KunBusho", kKunBushoBound,
+      {"KunBusho", "KunBushoSuu", kKunBushoBound,
        [](Form1& f, int bu) { return AppendKunBusho(f, 15, bu); },
        [](Form1& f, int p) { return RemoveKunBushoAt(f, 15, p); },
        [](const Form1& f, int bu) { return FindKunBusho(f, 15, bu); },
        [](const Form1& f) { return int(f.KunBushoSuu[15]); },
        [](const Form1& f, int p) { return int(f.KunBusho[p][15]); }},
-      {"Zaiya", kZaiyaBound,
+      {"Zaiya", "ZaiyaSuu", kZaiyaBound,
        [](Form1& f, int bu) { return AppendZaiya(f, 21, bu); },
        [](Form1& f, int p) { return RemoveZaiyaAt(f, 21, p); },
        [](const Form1& f, int bu) { return FindZaiya(f, 21, bu); },
        [](const Form1& f) { return int(f.ZaiyaSuu[21]); },
        [](const Form1& f, int p) { return int(f.Zaiya[p][21]); }},
-      {"Taiki", kTaikiBound, AppendTaiki, RemoveTaikiAt, FindTaiki,
+      {"Taiki", "TaikiSuu", kTaikiBound, AppendTaiki, RemoveTaikiAt, FindTaiki,
        [](const Form1& f) { return int(f.TaikiSuu); },
        [](const Form1& f, int p) { return int(f.Taiki[p]); }},
-      {"Kobusho", kKobushoBound, AppendKobusho, RemoveKobushoAt, FindKobusho,
+      {"Kobusho", "KobushoSuu", kKobushoBound, AppendKobusho, RemoveKobushoAt, FindKobusho,
        [](const Form1& f) { return int(f.KobushoSuu); },
        [](const Form1& f, int p) { return int(f.Kobusho[p]); }},
   };
   return lists;
 }
 
-TEST(MembershipLists, DeclaredSizesMatchTheBounds) {
-  EXPECT_EQ(kKunBushoBound, 200);
-  EXPECT_EQ(kZaiyaBound, 50);
-  EXPECT_EQ(kTaikiBound, 200);
-  EXPECT_EQ(kKobushoBound, 100);
+// What the declaration of each numeric field allows: the size of its first index (1 for a
+// scalar) and the largest value one entry holds.
+struct Room {
+  std::size_t firstSize;
+  std::int64_t largest;
+};
+std::map<std::string, Room> DeclaredRoom() {
+  std::map<std::string, Room> room;
+  ForEachField(*std::make_unique<Form1>(), [&](const FieldInfo& field, const auto& member) {
+    using Type = FieldType<std::remove_cvref_t<decltype(member)>>;
+    using Element = typename Type::Element;
+    if constexpr (std::is_arithmetic_v<Element>) {
+      std::size_t firstSize = 1;
+      if constexpr (Type::kIndexes > 0) firstSize = Type::kSizes[0];
+      room[field.name] = {firstSize, std::int64_t(std::numeric_limits<Element>::max())};
+    }
+  });
+  return room;
+}
+
+// Appending stops at the bound, so the positions 1..bound must exist, the count must be able to
+// say the bound and every entry must hold the last general's number.
+TEST(MembershipLists, DeclaredWithRoomForTheirBound) {
+  const auto room = DeclaredRoom();
+  for (const auto& list : Lists()) {
+    ASSERT_TRUE(room.count(list.name) && room.count(list.countName)) << list.name;
+    EXPECT_EQ(room.at(list.name).firstSize, std::size_t(list.bound) + 1) << list.name;
+    EXPECT_GE(room.at(list.name).largest, kBushoLast) << list.name;
+    EXPECT_GE(room.at(list.countName).largest, list.bound) << list.countName;
+  }
 }
 
 TEST(MembershipLists, AnEntryThatWouldNotFitIsRefused) {
