@@ -10,6 +10,7 @@
 
 #include "draw/ui.h"
 #include "game_fixture.h"
+#include "screens/screen.h"
 #include "shell/click_routes.h"
 #include "shell/command_buttons.h"
 #include "shell/hit_test.h"

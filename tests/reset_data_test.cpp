@@ -1,7 +1,7 @@
 // The player's figures on the side panel, redrawn part by part.
 #include <gtest/gtest.h>
 
-#include "campaign/map_panel.h"
+#include "map/map_panel.h"
 #include "draw/ui.h"
 #include "game_fixture.h"
 

@@ -10,7 +10,7 @@
 #include "battle/battle_indicators.h"
 #include "battle/slides.h"
 #include "battle/sortie_window.h"
-#include "campaign/map_panel.h"
+#include "map/map_panel.h"
 #include "draw/drawing.h"
 #include "draw/frames.h"
 #include "draw/pictures.h"

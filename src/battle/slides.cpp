@@ -10,6 +10,7 @@
 #include "shell/sound.h"
 #include "state/conventions.h"
 #include "state/form1.h"
+#include "state/modes.h"
 
 namespace velmora {
 namespace {
@@ -84,7 +85,7 @@ void MsgSlide() {
   }
   KoukaOn(SlideSound());
   if (MessageShakes()) Shake();
-  if (F.GameMode == 700) {
+  if (F.GameMode == kModeFormationChart) {
     if (F.YureZumi) {
       KoukaOn(49);
       F.YureZumi = false;

@@ -1,5 +1,6 @@
 // Which main commands the player may give: each needs gold left after this month's policies.
-#include "campaign/commands.h"
+#include "campaign/command_availability.h"
+
 #include "state/form1.h"
 
 namespace velmora {

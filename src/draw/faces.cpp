@@ -6,6 +6,7 @@
 #include "draw/drawing.h"
 #include "draw/pictures.h"
 #include "state/form1.h"
+#include "state/modes.h"
 
 namespace velmora {
 namespace {
@@ -53,11 +54,11 @@ int FacePictureNumber(int Bu1) {
   int number = Bu1;
   if (Bu1 == 40) {
     if (F.BuFuman[40] > 14) number = 207;
-    if (F.SenKeitai == 2 || F.WindowState == 20000 || F.WindowState == 12000) number = 208;
-    if (F.GameMode == 496) number = 40;
+    if (F.SenKeitai == 2 || F.WindowState == kWindowFieldBattle || F.WindowState == kWindowWarStart) number = 208;
+    if (F.GameMode == kModeWarResultOnce) number = 40;
   }
   if (F.SakasaFlg) number = 209;
-  if (Bu1 == 75 && F.GameMode == 260) number = 206;
+  if (Bu1 == 75 && F.GameMode == kModeRivalProposal) number = 206;
   return number;
 }
 
@@ -100,7 +101,7 @@ void KaoByouga(int CX, int CY, int Bu1, int DNo, int Style) {
 void DrawFacePlus(plat::Surface& Target, int PX, int PY, int Bu1) {
   // General 40 keeps his battle face in every message window but one; while general 89's
   // marked proposal is on, every face shows him upside down.
-  int number = Bu1 == 40 && F.GameMode != 306 ? 208 : Bu1;
+  int number = Bu1 == 40 && F.GameMode != kModeVictorsLine ? 208 : Bu1;
   if (F.SakasaFlg) number = 209;
   LoadFace(number);
   const int x = 16 * PX, y = 16 * PY;

@@ -8,13 +8,13 @@
 #include "draw/ui.h"
 #include "state/conventions.h"
 #include "state/form1.h"
+#include "state/modes.h"
 
 namespace velmora {
 namespace {
 
 using plat::Rgb;
 
-constexpr int kStrategistFirst = 900, kStrategistLast = 999;
 constexpr int kBattleOverButton = 226;
 
 void StandardWindow() { MakeWindowChipT(0, 0, 19, 9, -1); }
@@ -47,7 +47,7 @@ void FaceAndPlate(const Plate& plate) {
 
 // The end-of-battle window that waits for a click on its one button.
 void BattleOverWindow() {
-  const bool overBattle = F.GameMode == -25;
+  const bool overBattle = F.GameMode == kModeSiegeOver;
   const int buttonTop = overBattle ? 128 : 144;
   U.ComX1[kBattleOverButton] = 352;
   U.ComX2[kBattleOverButton] = 416;
@@ -79,7 +79,7 @@ void MakeWindowChipT(int PX, int PY, int PXX, int PYY, int Naka) {
   EnsureSpeechCanvas();
   plat::Surface& t = U.ChipT;
   // -25 composes over the battle picture already copied here.
-  if (F.GameMode != -25) plat::FillBox(t, 0, 0, 320, 160, 0);
+  if (F.GameMode != kModeSiegeOver) plat::FillBox(t, 0, 0, 320, 160, 0);
   if (Naka == -1) {
     constexpr int kInsideX = 48, kInsideY = 48;
     for (int y = PY + 1; y < PYY; ++y)
@@ -101,25 +101,25 @@ void MakeWindowChipT(int PX, int PY, int PXX, int PYY, int Naka) {
 void NewMsg() {
   EnsureSpeechCanvas();
   const int mode = F.GameMode;
-  if (mode == 500) {
+  if (mode == kModeBattleOrders) {
     MakeWindowChipT(1, 0, 18, 9, -1);
     for (int i = 0; i <= 8; ++i)
       plat::DrawBox(U.ChipT, 16 + i, i, 303 - i, 159 - i, Rgb(20 * i, 20 * i, 20 * i));
     // The orders list (PutMeirei) and the general's line (BushoSerifu) join in here.
-  } else if (mode == 555) {
+  } else if (mode == kModeNightOrders) {
     StandardWindow();
     // The orders list (PutMeirei) joins in here.
-  } else if (mode == 666) {
+  } else if (mode == kModeStrategistPlan) {
     MakeWindowChipT(4, 2, 15, 7, -1);
     // The orders list (PutMeirei) joins in here.
-  } else if (mode == 700) {
+  } else if (mode == kModeFormationChart) {
     StandardWindow();
     // The formation chart (Jinkeizu) joins in here.
-  } else if (mode >= kStrategistFirst && mode <= kStrategistLast) {
+  } else if (mode >= kModeStrategistLineFirst && mode <= kModeStrategistLineLast) {
     StandardWindow();
     FaceAndPlate({Rgb(110, 74, 32), StrategistBand});
     // The strategist's line (GunsiSerifu) joins in here.
-  } else if (mode == -26 || mode == -25) {
+  } else if (mode == kModeBattleOver || mode == kModeSiegeOver) {
     BattleOverWindow();
   } else {
     StandardWindow();

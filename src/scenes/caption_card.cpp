@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "campaign/map_text.h"
+#include "map/map_text.h"
 #include "draw/drawing.h"
 #include "draw/ui.h"
 #include "scenes/animations.h"

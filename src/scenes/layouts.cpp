@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
-#include "campaign/commands.h"
-#include "campaign/map_text.h"
+#include "map/command_panel.h"
+#include "map/map_text.h"
 #include "draw/drawing.h"
 #include "draw/faces.h"
 #include "draw/frames.h"

@@ -1,27 +1,26 @@
 #include "scenes/scene.h"
 
+#include "screens/screen.h"
 #include "state/form1.h"
+#include "state/modes.h"
 
 namespace velmora {
 
 void Enshutsu() {
-  switch (F.GameMode) {
-    case 1: TitleScene(); break;
-    case 2: ChooseLordScene(); break;
-    case 3: ConfirmLordScene(); break;
-    case 4: StartScene(); break;
-    default: break;  // the scenes of the other screens join in as they are built
-  }
+  // The scene of each screen is in its record; the other screens' scenes join in as they are
+  // built.
+  const Screen* screen = ScreenOf(F.GameMode);
+  if (screen && screen->scene) screen->scene();
 }
 
 void NextGamen() {
   if (F.SengoIkkaiFlg) {
-    F.GameMode = 496;
+    F.GameMode = kModeWarResultOnce;
     Enshutsu();
   } else {
-    F.GameMode = 498;
+    F.GameMode = kModeWarResultFirst;
     Enshutsu();
-    F.GameMode = 499;
+    F.GameMode = kModeWarResultSecond;
     Enshutsu();
   }
 }

@@ -5,13 +5,13 @@ namespace velmora {
 
 // Draws the scene of GameMode; a mode without a scene draws nothing.
 void Enshutsu();
-// After a war result: scene 496 once, or scenes 498 and 499.
+// After a war result: the result's map in one scene, or in two.
 void NextGamen();
 
-// The scenes, by the screens they belong to.
+// The scenes, by the screens whose records name them.
 void TitleScene();
-void ChooseLordScene();   // 2
-void ConfirmLordScene();  // 3
-void StartScene();        // 4
+void ChooseLordScene();   // the prompt to choose a lord
+void ConfirmLordScene();  // the question that confirms him
+void StartScene();        // "では始めます"
 
 }  // namespace velmora

@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "campaign/map_text.h"
+#include "map/map_text.h"
 #include "draw/text_routines.h"
 #include "state/form1.h"
+#include "state/modes.h"
 
 namespace velmora {
 namespace {
@@ -33,12 +34,12 @@ std::string LordName(int kun) {
 
 void WString() {
   switch (F.GameMode) {
-    case 2: CentredLine(224, "君主を選択して下さい"); break;
-    case 3:
+    case kModeChooseLordPrompt: CentredLine(224, "君主を選択して下さい"); break;
+    case kModeConfirmLord:
       CentredLine(172, LordName(F.MyKun) + "でよろしいですか？");
       YesNo();
       break;
-    case 4: CentredLine(224, "では始めます"); break;
+    case kModeCampaignStart: CentredLine(224, "では始めます"); break;
     default: break;  // the texts of the other windows join in with their screens
   }
 }

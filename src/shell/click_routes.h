@@ -1,5 +1,5 @@
 // Where a left click goes (by WindowState + SelCom) and what the right button cancels (by
-// GameMode).
+// GameMode), as the screens' records say.
 #pragma once
 
 namespace velmora {
@@ -8,10 +8,5 @@ namespace velmora {
 void RouteLeftClick();
 // The cancel of the current mode: the right button, or a window's cancel button.
 void Cansel();
-
-// The handler a left click reaches for S = WindowState + SelCom in this mode; nullptr when the
-// click does nothing.
-using ClickHandler = void (*)();
-ClickHandler ClickHandlerFor(int S, int gameMode);
 
 }  // namespace velmora

@@ -9,15 +9,21 @@
 #include "draw/text_routines.h"
 #include "shell/sound.h"
 #include "state/form1.h"
+#include "state/modes.h"
 
 namespace velmora {
 namespace {
 
 bool GoldKeyWorksHere() {
   switch (F.WindowState) {
-    case 1000: case 3000: case 5000: case 7000: case 8000: case 11000: return true;
+    case kWindowMap:
+    case kWindowAllianceTarget:
+    case kWindowCapitalTarget:
+    case kWindowWarTarget:
+    case kWindowProposal:
+    case kWindowSchemeTarget: return true;
     // The city details: only for one of his own cities.
-    case 9000: return F.SelKun == F.MyKun;
+    case kWindowCityDetails: return F.SelKun == F.MyKun;
     default: return false;
   }
 }

@@ -1,38 +1,51 @@
 // GetFlg: a click reduced to the city marker and the command button under it, by the tests the
-// screen now running listens with.
+// screen now running listens with (its record's hit rule).
 #include "shell/hit_test.h"
+
+#include "draw/ui.h"
 #include "state/form1.h"
+#include "state/modes.h"
 
 namespace velmora {
 namespace {
 
-enum class CityTest { Marker, None, Kept };
-enum class ButtonTest { Command, CommandOrCity, List, BattleWindow, Proposal, Aftermath, None };
+// A mode without a screen takes no click.
+HitRule RuleOf(int gameMode) {
+  const Screen* screen = ScreenOf(gameMode);
+  return screen ? screen->hit : HitRule{};
+}
 
-struct FlgRule {
-  CityTest city;
-  ButtonTest button;
-};
+// The buttons CheckCom tests: the screen's own, or the dialogue's answers.
+std::span<const ButtonRun> CommandButtonsOf(int gameMode) {
+  const HitRule rule = RuleOf(gameMode);
+  return rule.buttons.empty() ? std::span<const ButtonRun>(kDialogAnswers) : rule.buttons;
+}
 
-FlgRule RuleOf(int gameMode) {
-  switch (gameMode) {
-    case 0: case 6: case 8: case 11: case 18:
-      return {CityTest::Marker, ButtonTest::CommandOrCity};
-    case 1: case 3: case 7: case 9: case 10: case 12: case 13: case 16: case 17: case 32:
-    case 36: case 67: case 68: case 69: case 72: case 73: case 75: case 77: case 79: case 80:
-    case 81: case 85: case 86: case -200: case -5: case -3:
-      return {CityTest::None, ButtonTest::Command};
-    case 19: case 26: case 34: return {CityTest::None, ButtonTest::Proposal};
-    case 666: return {CityTest::Kept, ButtonTest::Proposal};
-    case 20: case 70: return {CityTest::None, ButtonTest::List};
-    case 35: case 37: return {CityTest::Kept, ButtonTest::Aftermath};
-    case 500: case 555: case 1000: case -260: case -250:
-      return {CityTest::Kept, ButtonTest::BattleWindow};
-    default: return {CityTest::None, ButtonTest::None};
-  }
+// The battle's command pictures are tested only on the screens that show them.
+std::span<const ButtonRun> WindowButtonsOf(int gameMode) {
+  const HitRule rule = RuleOf(gameMode);
+  return rule.button == ButtonTest::BattleWindow ? rule.buttons : std::span<const ButtonRun>();
+}
+
+int FirstHit(std::span<const ButtonRun> runs, int PX, int PY) {
+  for (const ButtonRun& run : runs)
+    for (int n = run.first; n <= run.last; ++n)
+      if (InButton(n, PX, PY, run.edge)) return n;
+  return 0;
 }
 
 }  // namespace
+
+bool InButton(int n, int PX, int PY, Edge edge) {
+  const int x1 = U.ComX1[std::size_t(n)], x2 = U.ComX2[std::size_t(n)];
+  const int y1 = U.ComY1[std::size_t(n)], y2 = U.ComY2[std::size_t(n)];
+  if (edge == Edge::Inclusive) return x1 <= PX && PX <= x2 && y1 <= PY && PY <= y2;
+  return x1 < PX && PX < x2 && y1 < PY && PY < y2;
+}
+
+int CheckCom(int PX, int PY) { return FirstHit(CommandButtonsOf(F.GameMode), PX, PY); }
+int CheckBusho(int PX, int PY) { return FirstHit(kListRows, PX, PY); }
+int CheckWcom(int PX, int PY) { return FirstHit(WindowButtonsOf(F.GameMode), PX, PY); }
 
 int CheckToshi(int PX, int PY) {
   // Strictly inside: the marker's border pixels belong to the map, so two markers that touch
@@ -47,7 +60,10 @@ void YusenFlg() {
   // Picking a city on the map: the panel's buttons are still there, but a click on them means
   // the city below; only button 20 (cancel) keeps its own meaning.
   switch (F.WindowState + F.GameMode) {
-    case 3008: case 5011: case 7006: case 11018:
+    case kWindowAllianceTarget + kModeAllianceTarget:
+    case kWindowCapitalTarget + kModeCapitalTarget:
+    case kWindowWarTarget + kModeWarTarget:
+    case kWindowSchemeTarget + kModeSchemeTarget:
       if (F.SelCom != 20) F.SelCom = 0;
       break;
     default: break;
@@ -55,7 +71,7 @@ void YusenFlg() {
 }
 
 void GetFlg(int MX, int MY) {
-  const FlgRule rule = RuleOf(F.GameMode);
+  const HitRule rule = RuleOf(F.GameMode);
   switch (rule.city) {
     case CityTest::Marker: F.SelToshi = u8(CheckToshi(MX, MY)); break;
     case CityTest::None: F.SelToshi = 0; break;
@@ -81,7 +97,7 @@ std::span<const ButtonRun> ClickableButtonsOf(int gameMode) {
   switch (RuleOf(gameMode).button) {
     case ButtonTest::Command:
     case ButtonTest::CommandOrCity: return CommandButtonsOf(gameMode);
-    case ButtonTest::List: return ListButtons();
+    case ButtonTest::List: return kListRows;
     case ButtonTest::BattleWindow: return WindowButtonsOf(gameMode);
     default: return {};
   }

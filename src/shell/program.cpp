@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "campaign/map_panel.h"
+#include "map/map_panel.h"
 #include "draw/drawing.h"
 #include "draw/pictures.h"
 #include "platform/image_io.h"
@@ -11,12 +11,14 @@
 #include "shell/command_buttons.h"
 #include "shell/edition.h"
 #include "shell/machine.h"
-#include "shell/main_map.h"
+#include "map/main_map.h"
 #include "shell/pacing.h"
 #include "shell/sound.h"
 #include "state/conventions.h"
 #include "state/derived.h"
+#include "screens/screen.h"
 #include "state/form1.h"
+#include "state/modes.h"
 #include "state/new_game.h"
 
 namespace velmora {
@@ -78,38 +80,13 @@ void Title() {
   ChangeBgm(2);
 }
 
-}  // namespace
-
-namespace {
-
-constexpr int kUnchanged = 0x7FFF;
-
-struct DeferredChange {
-  int request;
-  int gameMode;     // kUnchanged: left as it is
-  int windowState;  // kUnchanged: left as it is
-};
-
-// The requests a handler may leave in GameMode, and the mode and window each one opens.
-constexpr DeferredChange kDeferredChanges[] = {
-    {800, 80, 1000},         {1600, 16, kUnchanged},  {1700, 17, 14000},
-    {1900, 19, kUnchanged},  {2000, 0, 2000},         {2600, 26, 8000},
-    {3200, 32, kUnchanged},  {3400, 34, kUnchanged},  {3500, 35, kUnchanged},
-    {3600, 36, kUnchanged},  {3700, 37, kUnchanged},  {5000, 500, 20000},
-    {5100, -260, 20000},     {5550, 555, 20000},      {6660, 666, 20000},
-    {6700, 67, kUnchanged},  {6800, 68, kUnchanged},  {6900, 69, 7000},
-    {7500, 75, kUnchanged},  {7700, 77, kUnchanged},  {8500, 85, kUnchanged},
-    {8600, -5, kUnchanged},  {-50, -5, kUnchanged},   {10000, 1000, 25000},
-    {10100, -250, 25000},    {-40, 1, kUnchanged},    {-30, -3, kUnchanged},
-    {-20, -200, 15000},      {-10, 0, 1000},
-};
 
 // The player ignored a call to arms: his fame suffers before the next lord's turn.
 void AfterCallToArms() {
   if (F.KunGekibun[F.MyKun] == 1) {
     F.KunMeisei[F.MyKun] = i16(std::max(0, F.KunMeisei[F.MyKun] - 20));
     F.KunGekibun[F.MyKun] = 0;
-    F.GameMode = 76;
+    F.GameMode = kModeCallToArmsIgnored;
     Enshutsu();
   }
   // The next lord's turn (ReadyTakoku) joins here with the campaign.
@@ -119,21 +96,23 @@ void AfterCallToArms() {
 
 void ShoriKaishi() {
   const int request = F.GameMode;
-  if (request == 1) {
+  if (request == kRequestTitle) {
     Title();
     return;
   }
-  if (request == 47 || request == 48 || request == 51) {
+  // A scheme's outcome hands the turn on; on the way, a call to arms the player let pass costs
+  // him fame.
+  if (request == kModeSchemeRaid || request == kModeSchemeWallDamage ||
+      request == kModeSchemeFailed) {
     AfterCallToArms();
     return;
   }
-  for (const DeferredChange& change : kDeferredChanges) {
-    if (change.request != request) continue;
-    if (change.gameMode != kUnchanged) F.GameMode = i16(change.gameMode);
-    if (change.windowState != kUnchanged) F.WindowState = i16(change.windowState);
-    return;
+  // Every other request opens the screen whose record claims it; one no record claims changes
+  // nothing.
+  if (const ModeRequest* change = ModeRequestFor(request)) {
+    F.GameMode = i16(change->gameMode);
+    if (change->windowState != kUnchanged) F.WindowState = i16(change->windowState);
   }
-  // A request the table does not know changes nothing.
 }
 
 void RogoHyouji() {

@@ -2,6 +2,7 @@
 #include "state/derived.h"
 #include "state/form1.h"
 #include "state/launch.h"
+#include "state/modes.h"
 #include "state/new_game.h"
 #include "state/scenario_load.h"
 
@@ -20,8 +21,8 @@ void ShokiHensuu() {
   F.NowKun = 0;
   F.Nen = 1;
   F.Tsuki = 4;
-  F.WindowState = 6000;
-  F.GameMode = 1;
+  F.WindowState = kWindowTitle;
+  F.GameMode = kModeTitle;
   F.TurnSuu = 15;
 
   for (int k = 1; k <= kKunLast; ++k) {

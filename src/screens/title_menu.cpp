@@ -1,5 +1,5 @@
 #include "draw/ui.h"
-#include "shell/title_menu.h"
+#include "screens/title_menu.h"
 
 #include "draw/drawing.h"
 #include "draw/text_routines.h"

@@ -2,7 +2,7 @@
 // his own.
 #include <string>
 
-#include "campaign/map_panel.h"
+#include "map/map_panel.h"
 #include "draw/drawing.h"
 #include "draw/text_routines.h"
 #include "draw/ui.h"

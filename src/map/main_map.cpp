@@ -1,8 +1,9 @@
 #include "draw/ui.h"
-#include "shell/main_map.h"
+#include "map/main_map.h"
 
-#include "campaign/commands.h"
-#include "campaign/map_panel.h"
+#include "campaign/command_availability.h"
+#include "map/command_panel.h"
+#include "map/map_panel.h"
 #include "draw/drawing.h"
 #include "draw/faces.h"
 #include "draw/frames.h"

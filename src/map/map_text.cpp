@@ -1,4 +1,4 @@
-#include "campaign/map_text.h"
+#include "map/map_text.h"
 
 #include "draw/drawing.h"
 #include "draw/text_routines.h"

@@ -7,5 +7,7 @@ namespace velmora {
 void KetteiKunshu();
 // The answer to "…でよろしいですか？": button 17 starts the campaign with him, 18 chooses again.
 void AnswerLordChoice();
+// The right button on the question: the choice of lord is open again.
+void BackToLordChoice();
 
 }  // namespace velmora

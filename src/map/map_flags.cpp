@@ -1,5 +1,5 @@
 // The lords' flags at their capitals and the marks of their alliances.
-#include "campaign/map_panel.h"
+#include "map/map_panel.h"
 #include "draw/drawing.h"
 #include "draw/ui.h"
 #include "state/form1.h"

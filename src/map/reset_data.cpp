@@ -1,6 +1,6 @@
-#include "campaign/commands.h"
-#include "campaign/map_panel.h"
-#include "campaign/map_text.h"
+#include "map/command_panel.h"
+#include "map/map_panel.h"
+#include "map/map_text.h"
 #include "draw/drawing.h"
 #include "state/form1.h"
 

@@ -1,8 +1,8 @@
 // The frames of the map and its side panel, the panel's fixed labels and a lord's figures.
 #include <string>
 
-#include "campaign/map_panel.h"
-#include "campaign/map_text.h"
+#include "map/map_panel.h"
+#include "map/map_text.h"
 #include "draw/drawing.h"
 #include "draw/frames.h"
 #include "draw/ui.h"

@@ -1,13 +1,14 @@
-#include "campaign/click_wcom.h"
+#include "screens/click_wcom.h"
 
-#include "campaign/lord_choice.h"
+#include "screens/lord_choice.h"
 #include "state/form1.h"
+#include "state/modes.h"
 
 namespace velmora {
 
 void ClickWCom() {
   switch (F.GameMode) {
-    case 3: AnswerLordChoice(); break;
+    case kModeConfirmLord: AnswerLordChoice(); break;
     default: break;  // the answers of the other dialogues join in with their screens
   }
 }

@@ -1,14 +1,15 @@
 #include "draw/ui.h"
-#include "shell/title_menu_click.h"
+#include "screens/title_menu_click.h"
 
 #include "draw/drawing.h"
 #include "scenes/scene.h"
 #include "shell/machine.h"
-#include "shell/main_map.h"
+#include "map/main_map.h"
 #include "shell/pacing.h"
 #include "shell/sound.h"
-#include "shell/title_menu.h"
+#include "screens/title_menu.h"
 #include "state/form1.h"
+#include "state/modes.h"
 
 namespace velmora {
 
@@ -25,7 +26,7 @@ namespace {
 void NewGame() {
   F.SaveSlot = 0;
   KoukaOn(5);
-  F.GameMode = 2;
+  F.GameMode = kModeChooseLordPrompt;
   ResetMap();
   MasuTensou(1, 0, 0, 0, 48, 36);
   Enshutsu();
@@ -35,7 +36,7 @@ void NewGame() {
   // The title window was kept in ChipT; the map's dialogs save their ground there at this size.
   U.ChipT.Resize(400, 224);
   U.ChipT.Fill(0);
-  F.GameMode = 2000;
+  F.GameMode = kRequestChooseLord;
   SetInterval(ShoriTimer, 1);
 }
 

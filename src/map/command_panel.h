@@ -14,10 +14,6 @@ void PutWCom(int n);
 // The frame of the command message box over the main commands.
 void ComMSWinbyouga();
 
-// Which of the six main commands the player may give now.
-void ComFukaCheck();
-// Closes the whole panel: no command until it is opened again.
-void AllFuka();
 // Crosses out the unavailable main commands, or greys the whole panel when it is closed.
 void ComFuka();
 

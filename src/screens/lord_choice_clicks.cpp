@@ -1,10 +1,13 @@
-#include "campaign/lord_choice.h"
+#include "screens/lord_choice.h"
 
+#include "draw/drawing.h"
+#include "map/main_map.h"
 #include "scenes/scene.h"
 #include "shell/click_routes.h"
 #include "shell/pacing.h"
 #include "shell/sound.h"
 #include "state/form1.h"
+#include "state/modes.h"
 
 namespace velmora {
 
@@ -15,7 +18,7 @@ void KetteiKunshu() {
   if (owner < 1 || owner > kKunLast) return;
   F.MyKun = u8(owner);
   KoukaOn(0);
-  F.GameMode = 3;
+  F.GameMode = kModeConfirmLord;
   Enshutsu();
 }
 
@@ -28,12 +31,20 @@ void AnswerLordChoice() {
   if (F.SelCom != 17) return;
   ChangeBgm(1);
   KoukaOn(5);
-  F.GameMode = 4;
+  F.GameMode = kModeCampaignStart;
   Enshutsu();
   Matsu(1000);
   F.TurnNo = 0;
-  // The campaign's clock joins here: SenryakuCount = 6 and ReadyTakoku hand the first month to
-  // the strategy timer (ChangeTurn has drawn the order of the lords at the program's start).
+  // The campaign's clock joins here: ChangeTurn draws the order of the lords, then
+  // SenryakuCount = 6 and ReadyTakoku hand the first month to the strategy timer.
+}
+
+// "No" to the lord just clicked: the choice of lord is open again.
+void BackToLordChoice() {
+  KoukaOn(6);
+  ResetMap();
+  MasuTensou(2, 1, 34, 0, 48, 36);
+  F.GameMode = kModeMap;
 }
 
 }  // namespace velmora

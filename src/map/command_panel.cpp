@@ -2,7 +2,7 @@
 // answer buttons, the command message box, and the marks of commands not available.
 #include <numeric>
 
-#include "campaign/commands.h"
+#include "map/command_panel.h"
 #include "draw/drawing.h"
 #include "draw/frames.h"
 #include "draw/ui.h"

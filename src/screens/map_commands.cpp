@@ -1,0 +1,76 @@
+// The main commands' windows on the map: a city to choose for war, alliance, capital or scheme,
+// the questions that confirm a command, and what the search for talent finds.
+#include "screens/screens.h"
+#include "shell/click_routes.h"
+#include "state/modes.h"
+
+namespace velmora {
+namespace {
+
+constexpr HitRule kCityChoice = {CityTest::Marker, ButtonTest::CommandOrCity, {}};
+constexpr HitRule kQuestion = {CityTest::None, ButtonTest::Command, kDialogAnswers};
+
+// The "やめる" button of each city choice is its cancel.
+constexpr ClickRoute kWarTargetRoutes[] = {
+    {kWindowWarTarget + 20, kWindowWarTarget + 20, true, Cansel}};
+constexpr ClickRoute kAllianceTargetRoutes[] = {
+    {kWindowAllianceTarget + 20, kWindowAllianceTarget + 20, true, Cansel}};
+constexpr ClickRoute kCapitalTargetRoutes[] = {
+    {kWindowCapitalTarget + 20, kWindowCapitalTarget + 20, true, Cansel}};
+constexpr ClickRoute kSchemeTargetRoutes[] = {
+    {kWindowSchemeTarget + 20, kWindowSchemeTarget + 20, true, Cansel}};
+
+constexpr ModeRequest kFoundRequests[] = {{kRequestGeneralFound, kModeGeneralFound, kUnchanged}};
+constexpr ModeRequest kGreetingRequests[] = {
+    {kRequestRecruitGreeting, kModeRecruitGreeting, kWindowRecruitGreeting}};
+constexpr ModeRequest kVolunteerRequests[] = {
+    {kRequestSchemeVolunteer, kModeSchemeVolunteer, kUnchanged}};
+
+constexpr Screen kScreens[] = {
+    {.mode = kModeWarTarget,
+     .name = "war target",
+     .hit = kCityChoice,
+     .hover = MapHover,
+     .cancel = BackToMap,
+     .routes = kWarTargetRoutes},
+    {.mode = kModeConfirmWar, .name = "confirm war", .hit = kQuestion},
+    {.mode = kModeAllianceTarget,
+     .name = "alliance target",
+     .hit = kCityChoice,
+     .hover = MapHover,
+     .cancel = BackToMap,
+     .routes = kAllianceTargetRoutes},
+    {.mode = kModeConfirmAlliance, .name = "confirm alliance", .hit = kQuestion},
+    {.mode = kModeConfirmRest, .name = "confirm rest", .hit = kQuestion},
+    // The capital's and the scheme's choices show no owner under the mouse.
+    {.mode = kModeCapitalTarget,
+     .name = "capital target",
+     .hit = kCityChoice,
+     .cancel = BackToMap,
+     .routes = kCapitalTargetRoutes},
+    {.mode = kModeConfirmCapital, .name = "confirm capital", .hit = kQuestion},
+    {.mode = kModeConfirmSearch, .name = "confirm search", .hit = kQuestion, .cancel = BackToMap},
+    {.mode = kModeGeneralFound,
+     .name = "general found",
+     .hit = kQuestion,
+     .requests = kFoundRequests},
+    {.mode = kModeRecruitGreeting,
+     .name = "recruit's greeting",
+     .hit = {CityTest::None, ButtonTest::Command, kSingleAnswer},
+     .requests = kGreetingRequests},
+    {.mode = kModeSchemeTarget,
+     .name = "scheme target",
+     .hit = kCityChoice,
+     .cancel = BackToMap,
+     .routes = kSchemeTargetRoutes},
+    {.mode = kModeSchemeVolunteer,
+     .name = "scheme volunteer",
+     .hit = {CityTest::None, ButtonTest::Proposal, {}},
+     .requests = kVolunteerRequests},
+};
+
+}  // namespace
+
+std::span<const Screen> MapCommandScreens() { return kScreens; }
+
+}  // namespace velmora

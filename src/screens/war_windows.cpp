@@ -1,0 +1,89 @@
+// The windows of a war's start: the sortie window where a side names its army, the choice of
+// the city lord, and the offer to send a relief force.
+#include "draw/drawing.h"
+#include "draw/faces.h"
+#include "draw/tiles.h"
+#include "draw/ui.h"
+#include "screens/screens.h"
+#include "shell/hit_test.h"
+#include "shell/sound.h"
+#include "state/form1.h"
+#include "state/modes.h"
+
+namespace velmora {
+namespace {
+
+constexpr plat::Pixel kWhite = plat::Rgb(255, 255, 255);
+constexpr plat::Pixel kHighlight = plat::Rgb(255, 184, 143);
+
+void SortieHover(int X, int Y) {
+  F.SelCom = u8(CheckCom(X, Y));
+  if (F.SelCom == 0) {
+    MasuTensou(1, 0, 2, 7, 15, 32);
+    return;
+  }
+  const int button = F.SelCom;
+  if (button == U.MaeSelCom || button < 53 || button > 57) return;
+  if (button - 53 + F.ListTop >= F.GaitouSuu) return;
+  KoukaOn(4);
+  KaoByouga(9, 9, F.GaitouBu[std::size_t(button - 52 + F.ListTop)], 1, 0);
+  MasuTensou(1, 0, 2, 7, 15, 32);
+  const int top = U.ComY1[button], bottom = U.ComY2[button];
+  plat::DrawBox(U.Display[0], 76, top + 3, 140, bottom - 3, kHighlight);
+  plat::DrawBox(U.Display[0], 77, top + 4, 139, bottom - 4, kWhite);
+}
+
+void CityLordHover(int X, int Y) {
+  F.SelCom = u8(CheckCom(X, Y));
+  if (F.SelCom == 0) {
+    MasuTensou(1, 0, 5, 9, 30, 29);
+    return;
+  }
+  const int button = F.SelCom;
+  if (button == U.MaeSelCom || button < 81 || button > 85) return;
+  if (button - 81 + F.ListTop >= F.GaitouSuu) return;
+  MasuTensou(1, 0, 5, 9, 30, 29);
+  KoukaOn(4);
+  const int top = U.ComY1[button];
+  Shikaku(U.Display[0], 128, top, 192, top + 32, kHighlight, "B");
+}
+
+constexpr ButtonRun kSortieWindow[] = {{51, 75, Edge::Strict}};
+constexpr ButtonRun kCityLordChoice[] = {{81, 89, Edge::Strict}};
+
+constexpr HitRule kSortie = {CityTest::None, ButtonTest::Command, kSortieWindow};
+
+constexpr ModeRequest kSortieRequests[] = {{kRequestSortie, kModeSortie, kUnchanged}};
+constexpr ModeRequest kCityLordRequests[] = {
+    {kRequestCityLordChoice, kModeCityLordChoice, kUnchanged}};
+constexpr ModeRequest kReliefRequests[] = {{kRequestOfferRelief, kModeOfferRelief, kUnchanged}};
+constexpr ModeRequest kDefenderRequests[] = {
+    {kRequestDefenderSortie, kModeDefenderSortie, kWindowWarTarget}};
+
+constexpr Screen kScreens[] = {
+    {.mode = kModeSortie,
+     .name = "sortie",
+     .hit = kSortie,
+     .hover = SortieHover,
+     .requests = kSortieRequests},
+    {.mode = kModeCityLordChoice,
+     .name = "city-lord choice",
+     .hit = {CityTest::None, ButtonTest::Command, kCityLordChoice},
+     .hover = CityLordHover,
+     .requests = kCityLordRequests},
+    {.mode = kModeOfferRelief,
+     .name = "offer of relief",
+     .hit = {CityTest::None, ButtonTest::Command, kDialogAnswers},
+     .requests = kReliefRequests},
+    {.mode = kModeDefenderSortie,
+     .name = "defender's sortie",
+     .hit = kSortie,
+     .hover = SortieHover,
+     .requests = kDefenderRequests},
+};
+
+}  // namespace
+
+std::span<const Screen> WarWindowScreens() { return kScreens; }
+
+}  // namespace velmora

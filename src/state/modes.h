@@ -1,0 +1,137 @@
+// The screens and phases of the game by name. Two numbers steer the program: GameMode, the screen
+// or phase now running, and WindowState, the base number of the window now open, to which the
+// number of the button under the mouse is added to route a click. The values are the game's own
+// (a recorded trace or a test names them by number), so each name stands for its value here and
+// nowhere else: no other file spells a mode or a window by its number.
+#pragma once
+
+#include <cstdint>
+
+namespace velmora {
+
+// ---- GameMode: the screen now running ----
+inline constexpr std::int16_t kModeMap = 0;  // the command phase; also the choice of lord
+inline constexpr std::int16_t kModeTitle = 1;
+inline constexpr std::int16_t kModeChooseLordPrompt = 2;  // "君主を選択して下さい"
+inline constexpr std::int16_t kModeConfirmLord = 3;       // "…でよろしいですか？"
+inline constexpr std::int16_t kModeCampaignStart = 4;     // "では始めます"
+inline constexpr std::int16_t kModeComputerTurns = 5;     // the strategy clock runs the month
+// The main commands: a city to choose on the map, then the question that confirms it.
+inline constexpr std::int16_t kModeWarTarget = 6;
+inline constexpr std::int16_t kModeConfirmWar = 7;
+inline constexpr std::int16_t kModeAllianceTarget = 8;
+inline constexpr std::int16_t kModeConfirmAlliance = 9;
+inline constexpr std::int16_t kModeConfirmRest = 10;
+inline constexpr std::int16_t kModeCapitalTarget = 11;
+inline constexpr std::int16_t kModeConfirmCapital = 12;
+inline constexpr std::int16_t kModeConfirmSearch = 13;
+inline constexpr std::int16_t kModeGeneralFound = 16;     // recruit him or not
+inline constexpr std::int16_t kModeRecruitGreeting = 17;  // the new general's greeting
+inline constexpr std::int16_t kModeSchemeTarget = 18;
+inline constexpr std::int16_t kModeSchemeVolunteer = 19;
+inline constexpr std::int16_t kModeCityDetails = 20;
+inline constexpr std::int16_t kModeProposal = 26;         // a general's proposal to the player
+inline constexpr std::int16_t kModeSortie = 32;           // the player names his army
+inline constexpr std::int16_t kModeRivalAllianceOffer = 34;
+// After a war: the notices of captured soldiers and generals, and each prisoner's fate.
+inline constexpr std::int16_t kModeCapturedSoldiers = 35;
+inline constexpr std::int16_t kModeCapturedGenerals = 36;
+inline constexpr std::int16_t kModePrisonerFate = 37;
+// The outcomes of a scheme, which the mode machine also takes as requests: after them the
+// next lord's turn begins.
+inline constexpr std::int16_t kModeSchemeRaid = 47;
+inline constexpr std::int16_t kModeSchemeWallDamage = 48;
+inline constexpr std::int16_t kModeSchemeFailed = 51;
+inline constexpr std::int16_t kModeCityLordChoice = 67;
+inline constexpr std::int16_t kModeOfferRelief = 68;  // "援軍を派遣しますか？"
+inline constexpr std::int16_t kModeDefenderSortie = 69;
+inline constexpr std::int16_t kModeFreeGenerals = 70;
+inline constexpr std::int16_t kModeConfirmWindow = 72;
+inline constexpr std::int16_t kModeConfirmWindowAsked = 73;
+inline constexpr std::int16_t kModeCallToArms = 75;
+inline constexpr std::int16_t kModeCallToArmsIgnored = 76;  // "檄文に応じなかったため"
+inline constexpr std::int16_t kModeGeneralLeaves = 77;
+inline constexpr std::int16_t kModeConfirmSave = 79;
+inline constexpr std::int16_t kModeTaxReport = 80;
+inline constexpr std::int16_t kModeOptions = 81;
+inline constexpr std::int16_t kModeTimeLimitWarning = 85;
+inline constexpr std::int16_t kModeTimeLimitQuestion = 86;
+inline constexpr std::int16_t kModeRivalProposal = 260;     // a proposal shown for a rival lord
+inline constexpr std::int16_t kModeVictorsLine = 306;       // a winner's line after a war
+inline constexpr std::int16_t kModeWarResultOnce = 496;     // the war result's map, one scene
+inline constexpr std::int16_t kModeWarResultFirst = 498;    // or two
+inline constexpr std::int16_t kModeWarResultSecond = 499;
+inline constexpr std::int16_t kModeBattleOrders = 500;      // the player's day orders
+inline constexpr std::int16_t kModeNightOrders = 555;
+inline constexpr std::int16_t kModeStrategistPlan = 666;
+inline constexpr std::int16_t kModeFormationChart = 700;
+inline constexpr std::int16_t kModeStrategistLineFirst = 900;  // the strategist's lines
+inline constexpr std::int16_t kModeStrategistLineLast = 999;
+inline constexpr std::int16_t kModeSiegeOrders = 1000;
+inline constexpr std::int16_t kModeVictoryQuestion = -3;
+inline constexpr std::int16_t kModeDefeatQuestion = -5;
+inline constexpr std::int16_t kModeSiegeOver = -25;   // the speech window over the siege's end
+inline constexpr std::int16_t kModeBattleOver = -26;
+inline constexpr std::int16_t kModeProposalNotice = -200;
+inline constexpr std::int16_t kModeSiegeRetreat = -250;   // only the continue button listens
+inline constexpr std::int16_t kModeBattleRetreat = -260;
+
+// ---- Requests: left in GameMode for the processing timer, which opens the next screen ----
+inline constexpr std::int16_t kRequestTitle = 1;  // the title, built afresh
+inline constexpr std::int16_t kRequestTaxReport = 800;
+inline constexpr std::int16_t kRequestGeneralFound = 1600;
+inline constexpr std::int16_t kRequestRecruitGreeting = 1700;
+inline constexpr std::int16_t kRequestSchemeVolunteer = 1900;
+inline constexpr std::int16_t kRequestChooseLord = 2000;
+inline constexpr std::int16_t kRequestProposal = 2600;
+inline constexpr std::int16_t kRequestSortie = 3200;
+inline constexpr std::int16_t kRequestRivalAllianceOffer = 3400;
+inline constexpr std::int16_t kRequestCapturedSoldiers = 3500;
+inline constexpr std::int16_t kRequestCapturedGenerals = 3600;
+inline constexpr std::int16_t kRequestPrisonerFate = 3700;
+inline constexpr std::int16_t kRequestBattleOrders = 5000;
+inline constexpr std::int16_t kRequestBattleRetreat = 5100;
+inline constexpr std::int16_t kRequestNightOrders = 5550;
+inline constexpr std::int16_t kRequestStrategistPlan = 6660;
+inline constexpr std::int16_t kRequestCityLordChoice = 6700;
+inline constexpr std::int16_t kRequestOfferRelief = 6800;
+inline constexpr std::int16_t kRequestDefenderSortie = 6900;
+inline constexpr std::int16_t kRequestCallToArms = 7500;
+inline constexpr std::int16_t kRequestGeneralLeaves = 7700;
+inline constexpr std::int16_t kRequestTimeLimitWarning = 8500;
+inline constexpr std::int16_t kRequestTimeLimitDefeat = 8600;
+inline constexpr std::int16_t kRequestSiegeOrders = 10000;
+inline constexpr std::int16_t kRequestSiegeRetreat = 10100;
+inline constexpr std::int16_t kRequestBackToTitle = -40;
+inline constexpr std::int16_t kRequestVictory = -30;
+inline constexpr std::int16_t kRequestProposalNotice = -20;
+inline constexpr std::int16_t kRequestBackToMap = -10;
+inline constexpr std::int16_t kRequestDefeat = -50;
+
+// ---- WindowState: the window now open, the base of a click's route ----
+inline constexpr std::int16_t kWindowClosed = -1;  // no click reaches anything
+inline constexpr std::int16_t kWindowMap = 1000;   // the map with its side panel
+inline constexpr std::int16_t kWindowChooseLord = 2000;
+inline constexpr std::int16_t kWindowAllianceTarget = 3000;
+inline constexpr std::int16_t kWindowComputerTurns = 4000;
+inline constexpr std::int16_t kWindowCapitalTarget = 5000;
+inline constexpr std::int16_t kWindowTitle = 6000;
+inline constexpr std::int16_t kWindowWarTarget = 7000;  // also the sortie window
+inline constexpr std::int16_t kWindowProposal = 8000;
+inline constexpr std::int16_t kWindowCityDetails = 9000;
+inline constexpr std::int16_t kWindowAftermath = 10000;
+inline constexpr std::int16_t kWindowSchemeTarget = 11000;
+inline constexpr std::int16_t kWindowWarStart = 12000;  // the city-lord choice
+inline constexpr std::int16_t kWindowFreeGenerals = 13000;
+inline constexpr std::int16_t kWindowRecruitGreeting = 14000;
+inline constexpr std::int16_t kWindowProposalNotice = 15000;
+inline constexpr std::int16_t kWindowOptions = 16000;
+inline constexpr std::int16_t kWindowFieldBattle = 20000;
+inline constexpr std::int16_t kWindowAnimating = 22222;  // no click reaches anything
+inline constexpr std::int16_t kWindowSiege = 25000;
+inline constexpr std::int16_t kWindowSiegeContinue = 25777;
+inline constexpr std::int16_t kWindowSiegeRunning = 26000;  // a click interrupts the siege
+inline constexpr std::int16_t kWindowSiegeStart = 27000;
+inline constexpr std::int16_t kWindowQuestion = 30000;  // the time limit's and endings' questions
+
+}  // namespace velmora
