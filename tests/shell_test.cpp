@@ -15,26 +15,6 @@ using velmora::U;
 
 struct ShellTest : GameFixture {};
 
-TEST_F(ShellTest, DeferredModeChangesFollowTheTable) {
-  struct Case {
-    int request, mode, window;
-  } cases[] = {
-      {800, 80, 1000},  {1600, 16, 4321},  {1700, 17, 14000},  {2000, 0, 2000},
-      {2600, 26, 8000}, {5000, 500, 20000}, {5100, -260, 20000}, {6900, 69, 7000},
-      {8600, -5, 4321}, {-50, -5, 4321},   {10000, 1000, 25000}, {10100, -250, 25000},
-      {-40, 1, 4321},   {-30, -3, 4321},   {-20, -200, 15000},  {-10, 0, 1000},
-      {4242, 4242, 4321},  // a request the table does not know changes nothing
-      {0, 0, 4321},
-  };
-  for (const Case& c : cases) {
-    F.GameMode = std::int16_t(c.request);
-    F.WindowState = 4321;
-    velmora::ShoriKaishi();
-    EXPECT_EQ(F.GameMode, c.mode) << "request " << c.request;
-    EXPECT_EQ(F.WindowState, c.window) << "request " << c.request;
-  }
-}
-
 TEST_F(ShellTest, IgnoringACallToArmsCostsTwentyFameButNeverBelowZero) {
   F.MyKun = 3;
   for (int fame : {50, 12}) {

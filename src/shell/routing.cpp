@@ -9,8 +9,8 @@
 namespace velmora {
 
 void RouteLeftClick() {
-  // WindowState 22222 and -1 route every click to nothing while a screen animates: no route
-  // starts there.
+  // While a screen animates its window is kWindowAnimating or kWindowClosed: no route starts
+  // there, so every click reaches nothing.
   if (ClickHandler handler = ClickHandlerFor(F.WindowState + F.SelCom, F.GameMode)) handler();
 }
 
