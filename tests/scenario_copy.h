@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "run_program.h"
-#include "shell/machine.h"
 #include "state/launch.h"
 #include "test_folder.h"
 

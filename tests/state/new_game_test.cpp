@@ -8,7 +8,7 @@
 
 #include "platform/json.h"
 #include "scenario_copy.h"
-#include "shell/machine.h"
+#include "platform/surface.h"
 #include "state/conventions.h"
 #include "state/derived.h"
 #include "state/form1.h"

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "scenario_copy.h"
-#include "shell/machine.h"
 #include "state/form1.h"
 #include "state/launch.h"
 #include "state/scenario_load.h"
