@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, playing and testing Velmora needs on Debian 12, then configures
-# and builds build/. Safe to run again: apt is only called when a package is missing.
+# and builds build/: the targets named as arguments, or everything. Safe to run again: apt is
+# only called when a package is missing.
 set -euo pipefail
 
 packages=(
@@ -27,4 +28,6 @@ fi
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$here/build" -j "$(nproc)"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build "$here/build" -j "$(nproc)" "${targets[@]}"
