@@ -2,7 +2,8 @@
 // one line for line, the screens pixel for pixel (by the hash of their PNG files), and every field
 // of the recorded state dump must hold the same value. A change of structure that alters what the
 // player sees or hears, or what the game decides, fails here. When a change of behaviour is meant,
-// record the run afresh (the script's comment says how) and review the difference.
+// record the run afresh (the program with the same arguments; its trace with the game's folder
+// written GAME, the FNV-1a hashes of its shots, its dump) and review the difference.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -97,8 +97,9 @@ TEST(Screens, EveryRequestOpensAScreenAndIsNoScreenItself) {
       // A request stays in GameMode until the processing timer's next tick: were it a screen's
       // mode too, a click meanwhile would be taken by that screen. The title is the exception:
       // the mode machine builds it afresh under its own number.
-      if (r.request != velmora::kRequestTitle)
+      if (r.request != velmora::kRequestTitle) {
         EXPECT_EQ(velmora::ScreenOf(r.request), nullptr) << "request " << r.request;
+      }
     }
   }
 }

@@ -33,7 +33,7 @@ struct HitRule {
   CityTest city = CityTest::None;
   ButtonTest button = ButtonTest::None;
   // The buttons the test looks at (for CheckCom: the dialogue's answers 17..20 when empty).
-  std::span<const ButtonRun> buttons;
+  std::span<const ButtonRun> buttons = {};
 };
 
 using ClickHandler = void (*)();
@@ -56,15 +56,15 @@ struct ModeRequest {
 };
 
 struct Screen {
-  std::int16_t mode;
-  const char* name;
-  HitRule hit;
+  std::int16_t mode = 0;
+  const char* name = "";
+  HitRule hit = {};
   void (*hover)(int X, int Y) = nullptr;  // what the mouse's movement shows
   void (*cancel)() = nullptr;             // the right button's cancel
   bool cancelShowsWorkBuffer = true;      // most cancels end by showing the whole work buffer
   void (*scene)() = nullptr;              // what the scene presenter draws
-  std::span<const ClickRoute> routes;
-  std::span<const ModeRequest> requests;
+  std::span<const ClickRoute> routes = {};
+  std::span<const ModeRequest> requests = {};
 };
 
 // ---- The button runs several screens share ----
