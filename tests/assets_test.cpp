@@ -2,7 +2,6 @@
 // there at its size, masks match their pictures, frames join, tracks last as long as planned,
 // effects are well-formed and short, and the generator gives the same bytes every run.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/image_io.h"

@@ -4,8 +4,8 @@
 
 #include "draw/ui.h"
 #include "game_fixture.h"
-#include "shell/command_buttons.h"
 #include "map/main_map.h"
+#include "shell/command_buttons.h"
 #include "state/new_game.h"
 
 namespace {

@@ -1,9 +1,5 @@
 // Picture files: BMPs in every form the game's pictures may come in, damaged BMPs, and PNGs.
-#include "platform/image_io.h"
-
 #include <gtest/gtest.h>
-#include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <climits>
@@ -13,7 +9,11 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
+#include <zlib.h>
+
+#include "platform/image_io.h"
 
 namespace {
 

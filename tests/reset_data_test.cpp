@@ -1,9 +1,9 @@
 // The player's figures on the side panel, redrawn part by part.
 #include <gtest/gtest.h>
 
-#include "map/map_panel.h"
 #include "draw/ui.h"
 #include "game_fixture.h"
+#include "map/map_panel.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Rectangle copies and stretches: the raster operations, clipping and overlapping copies.
-#include "platform/surface.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <climits>
 #include <cstdint>
+
+#include "platform/surface.h"
 
 namespace {
 

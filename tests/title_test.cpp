@@ -6,11 +6,11 @@
 #include <string>
 
 #include "campaign/command_availability.h"
-#include "map/command_panel.h"
-#include "map/map_panel.h"
 #include "draw/pictures.h"
 #include "draw/ui.h"
 #include "game_fixture.h"
+#include "map/command_panel.h"
+#include "map/map_panel.h"
 #include "screens/screen.h"
 #include "shell/click_routes.h"
 #include "shell/command_buttons.h"

@@ -10,13 +10,13 @@
 #include "battle/battle_indicators.h"
 #include "battle/slides.h"
 #include "battle/sortie_window.h"
-#include "map/map_panel.h"
 #include "draw/drawing.h"
 #include "draw/frames.h"
 #include "draw/pictures.h"
 #include "draw/speech_window.h"
 #include "draw/ui.h"
 #include "game_fixture.h"
+#include "map/map_panel.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // The three slide animations of the battle messages: the field battle's push-down slide with its
 // sound and shake, and the siege's speech window sliding in from the speaker's side and out.
+#include "battle/slides.h"
+
 #include <algorithm>
 
-#include "battle/slides.h"
 #include "draw/drawing.h"
 #include "draw/speech_window.h"
 #include "draw/ui.h"

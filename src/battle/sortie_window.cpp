@@ -1,5 +1,6 @@
 // Redrawing parts of the sortie window after a choice in it, so the rest of the window stays.
 #include "battle/sortie_window.h"
+
 #include "draw/drawing.h"
 #include "draw/faces.h"
 #include "draw/text_routines.h"

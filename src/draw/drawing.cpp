@@ -1,4 +1,5 @@
 #include "draw/drawing.h"
+
 #include "draw/ui.h"
 #include "shell/machine.h"
 #include "state/conventions.h"

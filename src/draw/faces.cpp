@@ -1,10 +1,10 @@
 #include "draw/faces.h"
-#include "draw/ui.h"
 
 #include <string>
 
 #include "draw/drawing.h"
 #include "draw/pictures.h"
+#include "draw/ui.h"
 #include "state/form1.h"
 #include "state/modes.h"
 

@@ -1,6 +1,7 @@
 // The frame styles of the windows and the removal of a dialog saved in ChipT.
-#include "draw/drawing.h"
 #include "draw/frames.h"
+
+#include "draw/drawing.h"
 #include "draw/tiles.h"
 #include "draw/ui.h"
 #include "state/form1.h"

@@ -1,8 +1,8 @@
 #include "draw/pictures.h"
-#include "draw/ui.h"
 
 #include <cstdio>
 
+#include "draw/ui.h"
 #include "platform/image_io.h"
 #include "shell/machine.h"
 #include "state/form1.h"

@@ -1,10 +1,11 @@
 // The speech window: a 320 x 160 picture composed in ChipT, framed and lined, with the speaker's
 // face and the plate his words are written on, by the kind of message now shown.
+#include "draw/speech_window.h"
+
 #include "draw/drawing.h"
 #include "draw/faces.h"
 #include "draw/frames.h"
 #include "draw/pictures.h"
-#include "draw/speech_window.h"
 #include "draw/ui.h"
 #include "state/conventions.h"
 #include "state/form1.h"

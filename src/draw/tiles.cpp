@@ -1,5 +1,6 @@
-#include "draw/drawing.h"
 #include "draw/tiles.h"
+
+#include "draw/drawing.h"
 #include "draw/ui.h"
 #include "state/form1.h"
 

@@ -2,10 +2,10 @@
 // his own.
 #include <string>
 
-#include "map/map_panel.h"
 #include "draw/drawing.h"
 #include "draw/text_routines.h"
 #include "draw/ui.h"
+#include "map/map_panel.h"
 #include "state/conventions.h"
 #include "state/form1.h"
 

@@ -1,8 +1,9 @@
 // Drawing of the command side of the panel: main command pictures, policy icons, troop digits,
 // answer buttons, the command message box, and the marks of commands not available.
+#include "map/command_panel.h"
+
 #include <numeric>
 
-#include "map/command_panel.h"
 #include "draw/drawing.h"
 #include "draw/frames.h"
 #include "draw/ui.h"

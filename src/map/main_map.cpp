@@ -1,12 +1,12 @@
-#include "draw/ui.h"
 #include "map/main_map.h"
 
 #include "campaign/command_availability.h"
-#include "map/command_panel.h"
-#include "map/map_panel.h"
 #include "draw/drawing.h"
 #include "draw/faces.h"
 #include "draw/frames.h"
+#include "draw/ui.h"
+#include "map/command_panel.h"
+#include "map/map_panel.h"
 #include "state/form1.h"
 
 namespace velmora {

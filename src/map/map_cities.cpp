@@ -1,10 +1,10 @@
 // The cities on the map: the marker in the owner's colour, the name, and the figures around it.
 #include <string>
 
-#include "map/map_panel.h"
-#include "map/map_text.h"
 #include "draw/drawing.h"
 #include "draw/ui.h"
+#include "map/map_panel.h"
+#include "map/map_text.h"
 #include "state/form1.h"
 
 namespace velmora {

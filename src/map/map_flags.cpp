@@ -1,7 +1,7 @@
 // The lords' flags at their capitals and the marks of their alliances.
-#include "map/map_panel.h"
 #include "draw/drawing.h"
 #include "draw/ui.h"
+#include "map/map_panel.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -1,11 +1,12 @@
 // The frames of the map and its side panel, the panel's fixed labels and a lord's figures.
+#include "map/map_panel.h"
+
 #include <string>
 
-#include "map/map_panel.h"
-#include "map/map_text.h"
 #include "draw/drawing.h"
 #include "draw/frames.h"
 #include "draw/ui.h"
+#include "map/map_text.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
+#include "draw/drawing.h"
 #include "map/command_panel.h"
 #include "map/map_panel.h"
 #include "map/map_text.h"
-#include "draw/drawing.h"
 #include "state/form1.h"
 
 namespace velmora {

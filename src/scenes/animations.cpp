@@ -1,7 +1,7 @@
-#include "draw/ui.h"
 #include "scenes/animations.h"
 
 #include "draw/drawing.h"
+#include "draw/ui.h"
 #include "shell/pacing.h"
 #include "state/form1.h"
 

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "map/map_text.h"
 #include "draw/drawing.h"
 #include "draw/ui.h"
+#include "map/map_text.h"
 #include "scenes/animations.h"
 #include "shell/pacing.h"
 #include "shell/sound.h"

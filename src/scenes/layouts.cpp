@@ -1,13 +1,13 @@
-#include "draw/ui.h"
 #include "scenes/layouts.h"
 
 #include <cstddef>
 
-#include "map/command_panel.h"
-#include "map/map_text.h"
 #include "draw/drawing.h"
 #include "draw/faces.h"
 #include "draw/frames.h"
+#include "draw/ui.h"
+#include "map/command_panel.h"
+#include "map/map_text.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -1,13 +1,13 @@
 // The screens of a new game's choice of lord: the request to choose, the confirmation with the
 // lord's own panel, and the opening message.
-#include "map/command_panel.h"
-#include "map/map_panel.h"
 #include "draw/drawing.h"
 #include "draw/faces.h"
+#include "map/command_panel.h"
+#include "map/main_map.h"
+#include "map/map_panel.h"
 #include "scenes/layouts.h"
 #include "scenes/scene.h"
 #include "scenes/window_text.h"
-#include "map/main_map.h"
 #include "state/form1.h"
 
 namespace velmora {

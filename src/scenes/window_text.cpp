@@ -1,11 +1,11 @@
-#include "draw/ui.h"
 #include "scenes/window_text.h"
 
 #include <string>
 #include <string_view>
 
-#include "map/map_text.h"
 #include "draw/text_routines.h"
+#include "draw/ui.h"
+#include "map/map_text.h"
 #include "state/form1.h"
 #include "state/modes.h"
 

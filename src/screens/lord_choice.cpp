@@ -1,10 +1,11 @@
 // A new game's choice of lord: the prompt, the map on which a city names its lord, the question
 // that confirms him, and the start.
-#include "map/map_panel.h"
-#include "screens/click_wcom.h"
 #include "screens/lord_choice.h"
-#include "screens/screens.h"
+
+#include "map/map_panel.h"
 #include "scenes/scene.h"
+#include "screens/click_wcom.h"
+#include "screens/screens.h"
 #include "shell/click_routes.h"
 #include "state/modes.h"
 

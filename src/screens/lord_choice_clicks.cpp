@@ -1,8 +1,7 @@
-#include "screens/lord_choice.h"
-
 #include "draw/drawing.h"
 #include "map/main_map.h"
 #include "scenes/scene.h"
+#include "screens/lord_choice.h"
 #include "shell/click_routes.h"
 #include "shell/pacing.h"
 #include "shell/sound.h"

@@ -1,7 +1,7 @@
 // The title: three save slots, the new-game line and the start button.
+#include "scenes/scene.h"
 #include "screens/screens.h"
 #include "screens/title_menu_click.h"
-#include "scenes/scene.h"
 #include "state/modes.h"
 
 namespace velmora {

@@ -1,8 +1,8 @@
-#include "draw/ui.h"
 #include "screens/title_menu.h"
 
 #include "draw/drawing.h"
 #include "draw/text_routines.h"
+#include "draw/ui.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -1,13 +1,13 @@
-#include "draw/ui.h"
 #include "screens/title_menu_click.h"
 
 #include "draw/drawing.h"
-#include "scenes/scene.h"
-#include "shell/machine.h"
+#include "draw/ui.h"
 #include "map/main_map.h"
+#include "scenes/scene.h"
+#include "screens/title_menu.h"
+#include "shell/machine.h"
 #include "shell/pacing.h"
 #include "shell/sound.h"
-#include "screens/title_menu.h"
 #include "state/form1.h"
 #include "state/modes.h"
 

@@ -1,9 +1,9 @@
-#include "draw/ui.h"
 #include "shell/game_hooks.h"
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "draw/ui.h"
 #include "shell/input.h"
 #include "shell/machine.h"
 #include "shell/program.h"

@@ -1,4 +1,3 @@
-#include "draw/ui.h"
 #include "shell/gold_key.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 
 #include "draw/drawing.h"
 #include "draw/text_routines.h"
+#include "draw/ui.h"
 #include "shell/sound.h"
 #include "state/form1.h"
 #include "state/modes.h"

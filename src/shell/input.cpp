@@ -1,6 +1,6 @@
-#include "draw/ui.h"
 #include "shell/input.h"
 
+#include "draw/ui.h"
 #include "shell/click_routes.h"
 #include "shell/gold_key.h"
 #include "shell/hit_test.h"

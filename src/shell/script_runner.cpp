@@ -1,6 +1,6 @@
-#include "draw/ui.h"
 #include "shell/script_runner.h"
 
+#include "draw/ui.h"
 #include "platform/image_io.h"
 #include "shell/machine.h"
 #include "shell/script_targets.h"

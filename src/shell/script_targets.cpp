@@ -1,6 +1,6 @@
-#include "draw/ui.h"
 #include "shell/script_targets.h"
 
+#include "draw/ui.h"
 #include "shell/hit_test.h"
 #include "state/form1.h"
 

@@ -1,8 +1,9 @@
+#include "shell/sound.h"
+
 #include <algorithm>
 #include <array>
 
 #include "shell/machine.h"
-#include "shell/sound.h"
 #include "state/form1.h"
 #include "state/launch.h"
 

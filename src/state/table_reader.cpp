@@ -1,6 +1,6 @@
-#include "state/launch.h"
 #include "state/table_reader.h"
 
+#include "state/launch.h"
 #include "state/number_file.h"
 
 namespace velmora {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/json.h"
-#include "scenario_copy.h"
 #include "platform/surface.h"
+#include "scenario_copy.h"
 #include "state/conventions.h"
 #include "state/derived.h"
 #include "state/form1.h"

@@ -1,11 +1,10 @@
 // The real window under an X server: it shows the screen picture where it belongs, takes the
 // mouse on it, stays alive through a long pause, and does not spin a core while it waits.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <SDL.h>
-
 #include <chrono>
+#include <sys/resource.h>
 #include <thread>
 
 #include "platform/event_loop.h"
