@@ -5,7 +5,7 @@
 #include "draw/ui.h"
 #include "game_fixture.h"
 #include "map/main_map.h"
-#include "shell/command_buttons.h"
+#include "screens/command_buttons.h"
 #include "state/new_game.h"
 
 namespace {

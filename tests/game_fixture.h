@@ -8,12 +8,12 @@
 #include <sstream>
 
 #include "draw/ui.h"
+#include "engine/machine.h"
 #include "platform/event_loop.h"
 #include "platform/headless_backend.h"
 #include "platform/text.h"
 #include "run_program.h"
 #include "shell/game_hooks.h"
-#include "shell/machine.h"
 #include "state/form1.h"
 #include "state/launch.h"
 

@@ -10,10 +10,10 @@
 
 #include "draw/ui.h"
 #include "game_fixture.h"
+#include "screens/command_buttons.h"
+#include "screens/dispatch.h"
+#include "screens/hit_test.h"
 #include "screens/screen.h"
-#include "shell/click_routes.h"
-#include "shell/command_buttons.h"
-#include "shell/hit_test.h"
 #include "shell/input.h"
 #include "shell/script_targets.h"
 #include "state/new_game.h"

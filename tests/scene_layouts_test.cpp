@@ -12,7 +12,7 @@
 #include "game_fixture.h"
 #include "scenes/animations.h"
 #include "scenes/layouts.h"
-#include "shell/command_buttons.h"
+#include "screens/command_buttons.h"
 #include "state/new_game.h"
 
 namespace {

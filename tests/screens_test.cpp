@@ -7,8 +7,8 @@
 #include <string>
 
 #include "game_fixture.h"
+#include "screens/hit_test.h"
 #include "screens/screen.h"
-#include "shell/hit_test.h"
 #include "shell/program.h"
 #include "state/form1.h"
 #include "state/modes.h"

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "draw/ui.h"
+#include "engine/pacing.h"
+#include "engine/sound.h"
 #include "game_fixture.h"
-#include "shell/pacing.h"
 #include "shell/program.h"
-#include "shell/sound.h"
 #include "state/scenario_load.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "engine/edition.h"
 #include "run_program.h"
-#include "shell/edition.h"
 
 TEST(Edition, TheTestsAndTheProgramTheyRunAreOneEdition) {
   TestFolder folder;

@@ -11,9 +11,9 @@
 #include "game_fixture.h"
 #include "map/command_panel.h"
 #include "map/map_panel.h"
+#include "screens/command_buttons.h"
+#include "screens/dispatch.h"
 #include "screens/screen.h"
-#include "shell/click_routes.h"
-#include "shell/command_buttons.h"
 #include "state/new_game.h"
 
 namespace {

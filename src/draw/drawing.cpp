@@ -1,7 +1,7 @@
 #include "draw/drawing.h"
 
 #include "draw/ui.h"
-#include "shell/machine.h"
+#include "engine/machine.h"
 #include "state/conventions.h"
 #include "state/form1.h"
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "draw/ui.h"
+#include "engine/machine.h"
 #include "platform/image_io.h"
-#include "shell/machine.h"
 #include "state/form1.h"
 #include "state/launch.h"
 

@@ -1,8 +1,8 @@
 #include "draw/text_routines.h"
 
 #include "draw/drawing.h"
+#include "engine/machine.h"
 #include "platform/text.h"
-#include "shell/machine.h"
 #include "state/conventions.h"
 
 namespace velmora {

@@ -3,8 +3,8 @@
 #include "draw/drawing.h"
 #include "draw/text_routines.h"
 #include "draw/ui.h"
+#include "engine/machine.h"
 #include "platform/text.h"
-#include "shell/machine.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 
 #include "draw/drawing.h"
 #include "draw/ui.h"
-#include "shell/pacing.h"
+#include "engine/pacing.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -2,10 +2,10 @@
 
 #include "draw/drawing.h"
 #include "draw/ui.h"
+#include "engine/pacing.h"
+#include "engine/sound.h"
 #include "map/map_text.h"
 #include "scenes/animations.h"
-#include "shell/pacing.h"
-#include "shell/sound.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -1,12 +1,8 @@
-// The scene presenter: draws what the current GameMode shows.
+// The scenes of the screens: what each one draws when it opens. The screens' records name them,
+// and the scene presenter (screens/scene_presenter.h) draws the one of the mode now running.
 #pragma once
 
 namespace velmora {
-
-// Draws the scene of GameMode; a mode without a scene draws nothing.
-void Enshutsu();
-// After a war result: the result's map in one scene, or in two.
-void NextGamen();
 
 // The scenes, by the screens whose records name them.
 void TitleScene();

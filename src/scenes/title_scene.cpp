@@ -2,7 +2,7 @@
 #include "draw/text_routines.h"
 #include "draw/ui.h"
 #include "scenes/scene.h"
-#include "screens/title_menu.h"
+#include "scenes/title_menu.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -1,10 +1,10 @@
 // The city's details and its free generals: lists of generals, a row lit under the mouse.
 #include "draw/drawing.h"
 #include "draw/ui.h"
+#include "engine/sound.h"
+#include "screens/dispatch.h"
+#include "screens/hit_test.h"
 #include "screens/screens.h"
-#include "shell/click_routes.h"
-#include "shell/hit_test.h"
-#include "shell/sound.h"
 #include "state/form1.h"
 #include "state/modes.h"
 

@@ -5,8 +5,8 @@
 #include "map/map_panel.h"
 #include "scenes/scene.h"
 #include "screens/click_wcom.h"
+#include "screens/dispatch.h"
 #include "screens/screens.h"
-#include "shell/click_routes.h"
 #include "state/modes.h"
 
 namespace velmora {

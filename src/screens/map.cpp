@@ -3,12 +3,12 @@
 // takes it away again.
 #include "draw/drawing.h"
 #include "draw/ui.h"
+#include "engine/edition.h"
+#include "engine/sound.h"
 #include "map/main_map.h"
 #include "map/map_panel.h"
+#include "screens/hit_test.h"
 #include "screens/screens.h"
-#include "shell/edition.h"
-#include "shell/hit_test.h"
-#include "shell/sound.h"
 #include "state/form1.h"
 #include "state/modes.h"
 

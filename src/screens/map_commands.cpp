@@ -1,7 +1,7 @@
 // The main commands' windows on the map: a city to choose for war, alliance, capital or scheme,
 // the questions that confirm a command, and what the search for talent finds.
+#include "screens/dispatch.h"
 #include "screens/screens.h"
-#include "shell/click_routes.h"
 #include "state/modes.h"
 
 namespace velmora {

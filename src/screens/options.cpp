@@ -1,9 +1,9 @@
 // The options window with its save slots and message speeds, and the confirmation windows.
 #include "draw/drawing.h"
 #include "draw/ui.h"
+#include "engine/sound.h"
 #include "map/main_map.h"
 #include "screens/screens.h"
-#include "shell/sound.h"
 #include "state/form1.h"
 #include "state/modes.h"
 

@@ -2,12 +2,12 @@
 
 #include "draw/drawing.h"
 #include "draw/ui.h"
+#include "engine/machine.h"
+#include "engine/pacing.h"
+#include "engine/sound.h"
 #include "map/main_map.h"
-#include "scenes/scene.h"
-#include "screens/title_menu.h"
-#include "shell/machine.h"
-#include "shell/pacing.h"
-#include "shell/sound.h"
+#include "scenes/title_menu.h"
+#include "screens/scene_presenter.h"
 #include "state/form1.h"
 #include "state/modes.h"
 

@@ -4,9 +4,9 @@
 #include "draw/faces.h"
 #include "draw/tiles.h"
 #include "draw/ui.h"
+#include "engine/sound.h"
+#include "screens/hit_test.h"
 #include "screens/screens.h"
-#include "shell/hit_test.h"
-#include "shell/sound.h"
 #include "state/form1.h"
 #include "state/modes.h"
 

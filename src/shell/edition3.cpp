@@ -1,4 +1,4 @@
-#include "shell/edition.h"
+#include "engine/edition.h"
 
 namespace velmora {
 const Edition kEdition{3, 3, 0, 0, "velmora", "Velmora"};

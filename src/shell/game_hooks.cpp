@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "draw/ui.h"
+#include "engine/machine.h"
 #include "shell/input.h"
-#include "shell/machine.h"
 #include "shell/program.h"
 #include "state/form1.h"
 #include "state/invariants.h"

@@ -7,7 +7,7 @@
 #include "draw/drawing.h"
 #include "draw/text_routines.h"
 #include "draw/ui.h"
-#include "shell/sound.h"
+#include "engine/sound.h"
 #include "state/form1.h"
 #include "state/modes.h"
 

@@ -1,12 +1,11 @@
 #include "shell/input.h"
 
 #include "draw/ui.h"
-#include "shell/click_routes.h"
+#include "engine/sound.h"
+#include "screens/dispatch.h"
+#include "screens/hit_test.h"
 #include "shell/gold_key.h"
-#include "shell/hit_test.h"
-#include "shell/hover.h"
 #include "shell/program.h"
-#include "shell/sound.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/edition.h"
+#include "engine/machine.h"
 #include "platform/event_loop.h"
 #include "platform/files.h"
 #include "platform/headless_backend.h"
@@ -12,9 +14,7 @@
 #include "platform/text.h"
 #include "save/settings_file.h"
 #include "shell/command_line.h"
-#include "shell/edition.h"
 #include "shell/game_hooks.h"
-#include "shell/machine.h"
 #include "shell/program.h"
 #include "shell/script_runner.h"
 #include "shell/state_dump.h"

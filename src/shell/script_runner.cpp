@@ -1,8 +1,8 @@
 #include "shell/script_runner.h"
 
 #include "draw/ui.h"
+#include "engine/machine.h"
 #include "platform/image_io.h"
-#include "shell/machine.h"
 #include "shell/script_targets.h"
 #include "shell/state_dump.h"
 #include "state/form1.h"

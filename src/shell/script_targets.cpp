@@ -1,7 +1,7 @@
 #include "shell/script_targets.h"
 
 #include "draw/ui.h"
-#include "shell/hit_test.h"
+#include "screens/hit_test.h"
 #include "state/form1.h"
 
 namespace velmora {

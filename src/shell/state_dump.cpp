@@ -1,8 +1,8 @@
 #include "shell/state_dump.h"
 
+#include "engine/machine.h"
 #include "platform/json.h"
 #include "platform/whole_file.h"
-#include "shell/machine.h"
 #include "state/conventions.h"
 #include "state/form1.h"
 #include "state/form1_dump.h"

@@ -1,6 +1,6 @@
-#include "shell/pacing.h"
+#include "engine/pacing.h"
 
-#include "shell/machine.h"
+#include "engine/machine.h"
 #include "state/conventions.h"
 #include "state/form1.h"
 

@@ -1,4 +1,4 @@
-#include "screens/title_menu.h"
+#include "scenes/title_menu.h"
 
 #include "draw/drawing.h"
 #include "draw/text_routines.h"

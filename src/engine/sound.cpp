@@ -1,9 +1,9 @@
-#include "shell/sound.h"
+#include "engine/sound.h"
 
 #include <algorithm>
 #include <array>
 
-#include "shell/machine.h"
+#include "engine/machine.h"
 #include "state/form1.h"
 #include "state/launch.h"
 

@@ -1,9 +1,9 @@
 // The input dispatch by the screens' records: a left click to the handler its window and button
 // name, the right button to the screen's cancel, the mouse's movement to its hover feedback.
+#include "screens/dispatch.h"
+
 #include "draw/drawing.h"
 #include "screens/screen.h"
-#include "shell/click_routes.h"
-#include "shell/hover.h"
 #include "state/form1.h"
 
 namespace velmora {

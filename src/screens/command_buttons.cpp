@@ -1,6 +1,6 @@
 // The command buttons' rectangles. A window may move one of its buttons while it is open; a new
 // game lays them all out afresh.
-#include "shell/command_buttons.h"
+#include "screens/command_buttons.h"
 
 #include "draw/ui.h"
 #include "state/form1.h"

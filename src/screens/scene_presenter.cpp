@@ -1,4 +1,4 @@
-#include "scenes/scene.h"
+#include "screens/scene_presenter.h"
 
 #include "screens/screen.h"
 #include "state/form1.h"

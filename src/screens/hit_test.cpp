@@ -1,6 +1,6 @@
 // GetFlg: a click reduced to the city marker and the command button under it, by the tests the
 // screen now running listens with (its record's hit rule).
-#include "shell/hit_test.h"
+#include "screens/hit_test.h"
 
 #include "draw/ui.h"
 #include "state/form1.h"

@@ -1,4 +1,4 @@
-#include "shell/machine.h"
+#include "engine/machine.h"
 
 namespace velmora {
 
