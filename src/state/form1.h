@@ -225,6 +225,9 @@ struct Form1 {
   // Candidate generals, positions 1..GaitouSuu; room for a whole roster of 200, which the
   // candidates of a sortie are drawn from.
   ArrayTo<i16, 200> GaitouBu{};
+
+  // Two states are equal when every field is: what a replay or a load must reproduce.
+  bool operator==(const Form1&) const = default;
 };
 
 // The game's state object.

@@ -310,6 +310,17 @@ TEST(MembershipLists, DamagedCountsAreNeitherGrownNorShrunk) {
   EXPECT_EQ(f->KobushoSuu, 30000);
 }
 
+TEST(Form1, ACopyIsEqualUntilAnyFieldChanges) {
+  const auto original = Consistent();
+  auto copy = std::make_unique<Form1>(*original);
+  EXPECT_TRUE(*copy == *original);
+  copy->BuName[203] = "x";  // the last general's name: a text, far down the record
+  EXPECT_FALSE(*copy == *original);
+  *copy = *original;
+  copy->GaitouBu[200] = 1;  // the last field of all
+  EXPECT_FALSE(*copy == *original);
+}
+
 TEST(Form1, ResetByAssignmentClearsEveryList) {
   F = *Consistent();
   ASSERT_EQ(F.KunBushoSuu[1], 2);
