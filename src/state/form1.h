@@ -181,6 +181,8 @@ struct Form1 {
 
   // The six main commands: 1 available, 0 not; 10 in every entry closes the whole panel
   ArrayTo<u8, 6> ComOK{};
+  // The player's last tax report: 0 income, 1 soldiers' pay, 2 retainers' pay
+  ArrayTo<i32, 2> ZeiHoukoku{};
 
   // ---- Fixed tables, filled at every new game and never saved ----
   ArrayTo<std::string, 6> MibunName{};  // names of the statuses 1..6

@@ -224,6 +224,7 @@ void ForEachField(Form& form, Visit&& visit) {
   VELMORA_FIELD(GaitouBu, kNotSaved);
 
   VELMORA_FIELD(ComOK, kNotSaved);
+  VELMORA_FIELD(ZeiHoukoku, kNotSaved);
 
   // Fixed tables, filled at every new game
   VELMORA_FIELD(MibunName, kNotSaved);
