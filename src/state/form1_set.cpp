@@ -1,0 +1,95 @@
+#include "state/form1_set.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+#include <type_traits>
+#include <vector>
+
+#include "state/form1_fields.h"
+
+namespace velmora {
+namespace {
+
+struct Target {
+  std::string name;
+  std::vector<std::size_t> indexes;
+};
+
+bool ParseSpec(std::string_view spec, Target& target, std::string& error) {
+  const std::size_t open = spec.find('[');
+  target.name = std::string(spec.substr(0, open));
+  if (target.name.empty()) return error = "no field name in '" + std::string(spec) + "'", false;
+  for (std::size_t at = open; at != std::string_view::npos && at < spec.size();) {
+    const std::size_t close = spec.find(']', at);
+    std::size_t index = 0;
+    const char* first = spec.data() + at + 1;
+    const char* last = spec.data() + (close == std::string_view::npos ? spec.size() : close);
+    const auto [end, ec] = std::from_chars(first, last, index);
+    if (spec[at] != '[' || close == std::string_view::npos || ec != std::errc() || end != last ||
+        first == last)
+      return error = "'" + std::string(spec) + "' is no field name with [index]es", false;
+    target.indexes.push_back(index);
+    at = close + 1;
+  }
+  return true;
+}
+
+template <typename T>
+struct IsStdArray : std::false_type {};
+template <typename T, std::size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
+
+// Walks down the indexes to the element and writes it, or says why not.
+template <typename T>
+bool Assign(T& member, const Target& target, std::size_t depth, std::int64_t value,
+            std::string& error) {
+  if constexpr (IsStdArray<T>::value) {
+    if (depth == target.indexes.size()) {
+      error = target.name + " takes " + std::to_string(FieldType<T>::kIndexes + depth) +
+              " index(es)";
+      return false;
+    }
+    const std::size_t index = target.indexes[depth];
+    if (index >= member.size()) {
+      error = target.name + ": index " + std::to_string(index) + " is past its last, " +
+              std::to_string(member.size() - 1);
+      return false;
+    }
+    return Assign(member[index], target, depth + 1, value, error);
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    if (depth != target.indexes.size()) {
+      error = target.name + " takes " + std::to_string(depth) + " index(es)";
+      return false;
+    }
+    const std::int64_t lowest = std::int64_t(std::numeric_limits<T>::lowest());
+    const std::int64_t highest = std::int64_t(std::numeric_limits<T>::max());
+    if (value < lowest || value > highest) {
+      error = std::to_string(value) + " does not fit " + target.name + " (" +
+              std::to_string(lowest) + ".." + std::to_string(highest) + ")";
+      return false;
+    }
+    member = T(value);
+    return true;
+  } else {
+    error = target.name + " holds a text, not a number";
+    return false;
+  }
+}
+
+}  // namespace
+
+bool SetField(Form1& form, std::string_view spec, std::int64_t value, std::string& error) {
+  Target target;
+  if (!ParseSpec(spec, target, error)) return false;
+  bool found = false, written = false;
+  ForEachField(form, [&](const FieldInfo& info, auto& member) {
+    if (found || target.name != info.name) return;
+    found = true;
+    written = Assign(member, target, 0, value, error);
+  });
+  if (!found) error = "no field named " + target.name;
+  return written;
+}
+
+}  // namespace velmora
