@@ -173,6 +173,13 @@ struct Form1 {
   ArrayTo<u8, kKunLast> TurnJun{};  // this month's order of lords, positions 1..TurnSuu
   u8 TurnNo = 0;                    // position in TurnJun of the lord acting
   i16 NowKun = 0;                   // the lord acting
+  i16 SenryakuCount = 0;            // ticks of the strategy clock; a step every fourth
+  // The generals drawn to make proposals this turn, positions 1..SingenSuu, and the one whose
+  // proposal is being examined.
+  ArrayTo<i16, 5> SingenBusho{};
+  i16 SingenSuu = 0;
+  i16 SingenNo = 0;
+  i16 SingenJun = 0;  // loop position while a computer lord's proposers are examined
   u8 MyKun = 0;  // the player's lord, 0 until he has chosen one
   i32 ShinarioNo = 0;     // scenario: 10 at a new game; 60, 70, 90 from a save
   u8 Gyakuzoku = 0;       // lord named traitor by the last call to arms

@@ -159,6 +159,11 @@ void ForEachField(Form& form, Visit&& visit) {
   VELMORA_FIELD(TurnJun, kSaved);
   VELMORA_FIELD(TurnNo, kSaved);
   VELMORA_FIELD(NowKun, kSaved);
+  VELMORA_FIELD(SenryakuCount, kNotSaved);
+  VELMORA_FIELD(SingenBusho, kNotSaved);
+  VELMORA_FIELD(SingenSuu, kNotSaved);
+  VELMORA_FIELD(SingenNo, kNotSaved);
+  VELMORA_FIELD(SingenJun, kNotSaved);
   VELMORA_FIELD(MyKun, kSaved);
   VELMORA_FIELD(ShinarioNo, kSaved);
   VELMORA_FIELD(Gyakuzoku, kSaved);
