@@ -1,6 +1,10 @@
 #include "campaign/personnel.h"
 
+#include <vector>
+
+#include "state/conventions.h"
 #include "state/form1.h"
+#include "state/lists.h"
 #include "state/roster_bounds.h"
 
 namespace velmora {
@@ -11,6 +15,45 @@ void Kyukei(int kun) {
     const int b = F.KunBusho[i][kun];
     if (F.BuKyuyou[b] < 6) ++F.BuKyuyou[b];
   }
+}
+
+int JinzaiHakkutsu(int freeGeneralsFlag) {
+  const int L = F.NowKun;
+  if (freeGeneralsFlag != -1 || !IsKunshu(L)) return kSearchNobodyLeft;
+  const int threshold = F.BuJintoku[F.KunBu[L]] * 6 + 24;
+  const int range = int(RoundHalfEven(100 - F.KunMeisei[L] / 2.0));
+  if (Rng().Between1And(range) > threshold) return kSearchNotFound;
+  std::vector<int> cities;
+  for (int c = 1; c <= kToshiLast; ++c)
+    if (F.ToshiKun[c] == L && F.ZaiyaSuu[c] > 0) cities.push_back(c);
+  if (cities.empty()) return kSearchNobodyLeft;
+  const int city = cities[std::size_t(Rng().Between1And(int(cities.size())) - 1)];
+  F.SelTo = u8(city);
+  F.SelBu = u8(Rng().Between1And(std::min<int>(F.ZaiyaSuu[city], kZaiyaBound)));
+  return kSearchFound;
+}
+
+bool Touyou(int city, int position) {
+  const int L = F.NowKun;
+  if (!IsKunshu(L) || city < 1 || city > kToshiLast || position < 1 ||
+      position > F.ZaiyaSuu[city] || position > kZaiyaBound)
+    return false;
+  const int b = F.Zaiya[position][city];
+  // A full list keeps him free where he is, rather than losing him between the two lists.
+  if (!AppendKunBusho(F, L, b)) return false;
+  RemoveZaiyaAt(F, city, position);
+  return true;
+}
+
+bool DeclineFoundGeneral(int city, int position) {
+  if (city < 1 || city > kToshiLast || position < 1 || position > F.ZaiyaSuu[city] ||
+      position > kZaiyaBound)
+    return false;
+  const int b = F.Zaiya[position][city];
+  if (!AppendTaiki(F, b)) return false;
+  RemoveZaiyaAt(F, city, position);
+  F.BuToujou[b] = i16(F.Nen + 1);
+  return true;
 }
 
 }  // namespace velmora

@@ -69,6 +69,9 @@ struct Form1 {
   u8 SelKun = 0;  // lord of the action being prepared
   u8 SelBu = 0;   // general of the action being prepared, or the one speaking
   i16 Kahi = 0;   // result of the last check, 1 = possible
+  i16 Kingaku = 0;         // the gift of the alliance being negotiated
+  ArrayTo<u8, 4> Kousakusha{};  // volunteers for the player's scheme, 0 = none
+  u8 KousakushaNo = 0;     // position of the volunteer now speaking
 
   // ---- Generals (Busho), 0..203; "scenario" fields come from the general data file ----
   ArrayTo<std::string, kBushoLast> BuName{};  // name; entry 0 is empty

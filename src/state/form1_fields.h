@@ -181,6 +181,9 @@ void ForEachField(Form& form, Visit&& visit) {
   VELMORA_FIELD(SelKun, kNotSaved);
   VELMORA_FIELD(SelBu, kNotSaved);
   VELMORA_FIELD(Kahi, kNotSaved);
+  VELMORA_FIELD(Kingaku, kNotSaved);
+  VELMORA_FIELD(Kousakusha, kNotSaved);
+  VELMORA_FIELD(KousakushaNo, kNotSaved);
   VELMORA_FIELD(Ransuu, kNotSaved);
 
   // The title, the windows and the music

@@ -1,0 +1,60 @@
+#include "campaign/schemes.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "state/conventions.h"
+#include "state/derived.h"
+#include "state/form1.h"
+#include "state/roster_bounds.h"
+
+namespace velmora {
+
+void Kousakusha() {
+  const int k = F.MyKun;
+  F.Kousakusha = {};
+  F.KousakushaNo = 0;
+  if (!IsKunshu(k)) return;
+  const int others = std::min<int>(F.KunBushoSuu[k], kKunBushoBound) - 1;
+  std::vector<int> list(std::size_t(std::max(others, 0)) + 1, 0);
+  for (int i = 1; i <= others; ++i) list[std::size_t(i)] = F.KunBusho[i + 1][k];
+  for (int i = 1; i <= others; ++i) {
+    const int r = Rng().Between1And(others);
+    std::swap(list[std::size_t(i)], list[std::size_t(r)]);
+  }
+  const int volunteers = Rng().Between1And(3);
+  for (int i = 1; i <= volunteers && i <= others; ++i)
+    F.Kousakusha[std::size_t(i)] = u8(list[std::size_t(i)]);
+}
+
+int KousakuSeihi() {
+  const int a = F.KousakushaNo >= 1 && F.KousakushaNo <= 4 ? F.Kousakusha[F.KousakushaNo] : 0;
+  if (F.BuKousaku[a] < Rng().Between1And(10)) return kSchemeFailed;
+  // Soldiers raid; the others go for the walls.
+  return F.BuMibun[a] == 2 || F.BuMibun[a] == 4 ? kSchemeRaid : kSchemeWallDamage;
+}
+
+void KousakuShuugekiJikkou() {
+  const int victim = F.SelKun;
+  if (!IsKunshu(victim)) return;
+  // Neither pool nor the trained troops go below 0, however few the raid finds.
+  const std::int64_t trained =
+      F.KunKunrenHei[victim] - RoundHalfEven(double(F.KunKunren[victim]) * 10);
+  F.KunKunrenHei[victim] = i32(std::max<std::int64_t>(trained, 0));
+  F.KunShubiHei[victim] = std::max(F.KunShubiHei[victim] - 1000, 0);
+  ReHei(victim);
+  CountData(victim);
+  CountHeiryoku(victim);
+}
+
+void KousakuJouhekiJikkou() {
+  const int city = F.SelTo;
+  if (city < 1 || city > kToshiLast) return;
+  const int damage = Rng().Between1And(21) + 29;  // 30..50
+  // Walls already below 10 are not raised to it.
+  const int walls = F.ToshiJouheki[city];
+  F.ToshiJouheki[city] = i16(std::min(walls, std::max(walls - damage, 10)));
+  CountData(F.ToshiKun[city]);
+}
+
+}  // namespace velmora
