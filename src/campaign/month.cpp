@@ -94,6 +94,20 @@ void KetteiSinB() {
   }
 }
 
+bool NextTurn() {
+  // The month's order is walked to its last filled place. TurnSuu is lowered the moment a lord
+  // falls, while the order keeps its places until the next draw: counting by TurnSuu would cost
+  // the lord in the last place his turn that month. A fallen lord's place stays and is skipped
+  // by the clock.
+  int last = 0;
+  for (int i = 1; i <= kKunLast; ++i)
+    if (F.TurnJun[i] != 0) last = i;
+  F.TurnNo = u8(F.TurnNo + 1);
+  if (F.TurnNo > last) return true;
+  F.NowKun = F.TurnJun[F.TurnNo];
+  return false;
+}
+
 void NextMonth() {
   if (F.Tsuki >= 12) {
     F.Tsuki = 1;

@@ -12,6 +12,9 @@ void ChangeTurn();
 void MonthlyCount();
 // Draws the generals of NowKun who make proposals this turn (SingenBusho, SingenSuu).
 void KetteiSinB();
+// The next turn of the month: TurnNo moves on and NowKun becomes the lord there. True when the
+// month's order is used up and the month closes instead.
+bool NextTurn();
 
 // The next month: after December comes January of the next year.
 void NextMonth();

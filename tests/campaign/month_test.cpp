@@ -73,6 +73,23 @@ TEST(Month, ProposersAreDrawnByGoldAndNeverTheLordHimself) {
   }
 }
 
+TEST(Month, ALordWhoFallsMidMonthCostsNobodyElseATurn) {
+  World(3, 1);
+  ChangeTurn();
+  const int last = F.TurnJun[3];
+  F.TurnNo = 0;
+  EXPECT_FALSE(NextTurn());
+  // The lord in the second place falls during the first one's turn.
+  const int fallen = F.TurnJun[2];
+  F.KunSeizon[fallen] = 0;
+  F.TurnSuu = 2;
+  EXPECT_FALSE(NextTurn());
+  EXPECT_EQ(F.NowKun, fallen) << "his place comes up and the clock skips it";
+  EXPECT_FALSE(NextTurn());
+  EXPECT_EQ(F.NowKun, last) << "the last place still has its turn";
+  EXPECT_TRUE(NextTurn()) << "then the month closes";
+}
+
 TEST(Month, TheCalendarAndItsTimeLimit) {
   struct Case {
     int scenario, nen, tsuki;  // the month just begun
