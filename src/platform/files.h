@@ -34,6 +34,4 @@ class InstanceLock {
   int fd_ = -1;
 };
 
-bool ReadWholeFile(const std::string& path, std::string& bytes);
-
 }  // namespace plat

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/form1.h"
@@ -43,10 +44,14 @@ void ChikeiYomikomi(int To1);
 
 // TEXT resource `number` (101..103, "dat\text101.txt"): UTF-16 with a byte-order mark, one entry
 // a line, CR LF between lines, the first line holding the mark alone. Gives `count` + 1 entries
-// in UTF-8: entry 0 empty, entry k the k-th line; lines past `count` are ignored and missing ones
-// left empty. Fails, naming the file, when it is missing or not UTF-16 with the mark.
+// in UTF-8: entry 0 empty, entry k the k-th line; lines past `count` are ignored. Fails, naming
+// the file, when it is missing, not a regular file of a text's size, not UTF-16 with the mark, or
+// short of `count` lines (a file cut short, or written with LF alone, would leave names empty).
 bool ReadTextResource(int number, std::size_t count, std::vector<std::string>& entries,
                       std::string& error);
+// The same on the bytes of a text already in memory; `error` says what is wrong without a name.
+bool ParseTextResource(std::string_view bytes, std::size_t count,
+                       std::vector<std::string>& entries, std::string& error);
 
 // The city names: TEXT 103 for scenario 90, TEXT 102 for every other.
 bool ToshiMeiYomikomi(std::string& error);
