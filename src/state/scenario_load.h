@@ -34,6 +34,10 @@ std::string BushoDataFile(i32 shinarioNo);
 bool BushoDataYomikomi(const std::string& relative, BushoData& data, std::string& error);
 // Puts the values read into the generals' scenario fields of F.
 void SetBushoData(const BushoData& data);
+// The rules between the values that a new game relies on: the general of every lord in the game
+// (F.KunBu, as ShokiKunshu sets it) has a lord's status, and each general that ShokiBusho places
+// by his father, year and home city finds room in that list. False with the reason otherwise.
+bool CheckOpeningGenerals(const BushoData& data, std::string& error);
 
 // The whole scenario of a new game, in the game's order: the generals ("BS1.dat"), ZI, SG, NS,
 // YS2, YS1, ST, the terrain of every city, SK, KR, the message speeds, the readings and the names.
