@@ -67,7 +67,9 @@ bool ReadTrack(Reader r, std::map<std::uint64_t, std::uint32_t>& tempos, std::ui
       std::uint32_t length;
       if (!r.Byte(type) || !r.VarLen(length) || !r.Has(length)) return why = "bad meta event", false;
       if (type == 0x51 && length == 3) {
-        const auto at = [&](std::size_t i) { return std::uint32_t(std::uint8_t(r.data[r.pos + i])); };
+        const auto at = [&](std::size_t i) {
+          return std::uint32_t(std::uint8_t(r.data[r.pos + i]));
+        };
         const std::uint32_t us = (at(0) << 16) | (at(1) << 8) | at(2);
         if (us > 0) tempos[tick] = us;
       }

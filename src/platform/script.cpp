@@ -51,7 +51,8 @@ bool ParseScript(const std::string& text, const std::string& fileName,
 
   // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of line 1.
   const std::string_view kMark = "\xEF\xBB\xBF";
-  std::istringstream in(text.compare(0, kMark.size(), kMark) == 0 ? text.substr(kMark.size()) : text);
+  const bool marked = text.compare(0, kMark.size(), kMark) == 0;
+  std::istringstream in(marked ? text.substr(kMark.size()) : text);
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {

@@ -53,8 +53,14 @@ bool ReadRegularFile(const std::string& path, std::size_t limit, std::string& by
     why = std::string("cannot open (") + std::strerror(errno) + ")";
     return false;
   }
-  if (!S_ISREG(st.st_mode)) return why = KindOf(st.st_mode), false;
-  if (std::uint64_t(st.st_size) > limit) return why = TooLarge(std::uint64_t(st.st_size), limit), false;
+  if (!S_ISREG(st.st_mode)) {
+    why = KindOf(st.st_mode);
+    return false;
+  }
+  if (std::uint64_t(st.st_size) > limit) {
+    why = TooLarge(std::uint64_t(st.st_size), limit);
+    return false;
+  }
 
   // Non-blocking, in case a pipe took the file's place since it was looked at.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -82,7 +88,9 @@ bool ReadRegularFile(const std::string& path, std::size_t limit, std::string& by
       break;
     } else {
       got += std::size_t(n);
-      if (got == buffer.size() && buffer.size() <= limit) buffer.resize(std::min(limit + 1, buffer.size() * 2));
+      // The file grew since it was looked at: read on, up to one byte past the limit.
+      if (got == buffer.size() && buffer.size() <= limit)
+        buffer.resize(std::min(limit + 1, buffer.size() * 2));
     }
   }
   ::close(fd);

@@ -32,6 +32,8 @@ std::string BushoDataFile(i32 shinarioNo);
 // A missing or short file, a token that is no number, or a value outside its field's width or
 // range fails; `data` is then unspecified and the game is unchanged.
 bool BushoDataYomikomi(const std::string& relative, BushoData& data, std::string& error);
+// The same on the text of a general file already in memory; `error` names no file.
+bool ParseBushoData(std::string_view text, BushoData& data, std::string& error);
 // Puts the values read into the generals' scenario fields of F.
 void SetBushoData(const BushoData& data);
 // The rules between the values that a new game relies on: the general of every lord in the game
