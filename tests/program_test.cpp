@@ -152,6 +152,16 @@ TEST_F(ProgramFixture, UnusableFoldersScriptsAndOutputsAreNamedAndFail) {
   }
 }
 
+// The title's music as no file: the title comes up in silence, the run and its trace go on.
+TEST_F(ProgramFixture, TitleMusicThatIsNoFileLeavesTheTitleSilent) {
+  for (const auto& stand : TestFolder::kStands) {
+    game.Put("bgm/bg2.mid", stand.stand);
+    ProgramRun run = Run("wait-input\n");
+    EXPECT_EQ(run.status, 0) << stand.reason << ": " << run.output;
+    EXPECT_TRUE(Has(ReadFile(game / "trace.jsonl"), "\"cmd\":\"play bgm\"")) << stand.reason;
+  }
+}
+
 // A dump or shot whose name is a link (or a device) is written through it; the link stays.
 TEST_F(ProgramFixture, NamedOutputsAreWrittenThroughLinks) {
   game.Write("real.json", "");
