@@ -6,6 +6,7 @@
 #include "draw/ui.h"
 #include "engine/machine.h"
 #include "platform/image_io.h"
+#include "platform/text_escape.h"
 #include "platform/whole_file.h"
 #include "shell/script_targets.h"
 #include "shell/state_dump.h"
@@ -93,10 +94,12 @@ ScriptResult RunScript(const std::vector<plat::ScriptCommand>& commands, const s
         break;
       case Verb::Shot:
         if (!SaveWindowShot(shotsDir + "/" + c.name + ".png"))
-          return fail(2, c, "cannot write the shot " + shotsDir + "/" + c.name + ".png");
+          return fail(2, c, "cannot write the shot " +
+                                plat::EscapeControls(shotsDir + "/" + c.name + ".png"));
         break;
       case Verb::Dump:
-        if (!WriteStateDump(c.name)) return fail(2, c, "cannot write the dump " + c.name);
+        if (!WriteStateDump(c.name))
+          return fail(2, c, "cannot write the dump " + plat::EscapeControls(c.name));
         break;
       case Verb::Quit:
         return {};
