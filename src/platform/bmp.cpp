@@ -18,9 +18,10 @@ namespace {
 
 // Far beyond any picture of the game, small enough that a lying header cannot ask for gigabytes.
 constexpr std::int64_t kLargestSide = 16384;
-// The game's largest picture is a few megabytes; the file is refused before it is read when it is
-// far beyond that, so a huge file or a link to an endless device costs nothing.
-constexpr std::size_t kLargestFile = 32u << 20;
+// The game's largest picture is under a megabyte; a file far beyond that is refused before it is
+// read, so a huge file or a link to an endless device costs nothing, and the pixels decoded from
+// an accepted one stay within a few tens of megabytes.
+constexpr std::size_t kLargestFile = 8u << 20;
 
 constexpr std::uint32_t kPlainRgb = 0;   // BI_RGB
 constexpr std::uint32_t kBitFields = 3;  // BI_BITFIELDS
