@@ -81,6 +81,11 @@ std::string ReadIniValue(const std::string& path, std::string_view section, std:
   // The settings are a few lines; a folder, pipe or huge file in their place reads as none.
   std::string raw, why;
   if (!ReadRegularFile(path, 64u << 10, raw, why)) return std::string(fallback);
+  return IniValueOf(raw, section, key, fallback);
+}
+
+std::string IniValueOf(std::string raw, std::string_view section, std::string_view key,
+                       std::string_view fallback) {
   if (raw.size() >= 3 && raw.compare(0, 3, "\xEF\xBB\xBF") == 0) raw.erase(0, 3);
   std::istringstream in(ToUtf8(raw));
   std::string line;
