@@ -17,6 +17,7 @@
 
 #include "platform/image_io.h"
 #include "platform/midi_info.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -303,6 +304,14 @@ TEST_F(MidiFiles, DamagedFilesAreRefusedWithAReason) {
   std::string error;
   EXPECT_FALSE(plat::MidiDurationMs((dir_ / "missing.mid").string(), ms, &error));
   EXPECT_NE(error.find("missing.mid"), std::string::npos);
+  // What is no file is refused before a byte of it is read: the size limit comes first.
+  TestFolder folder;
+  for (const auto& stand : TestFolder::kStands) {
+    folder.Put("bg1.mid", stand.stand);
+    EXPECT_FALSE(plat::MidiDurationMs(folder / "bg1.mid", ms, &error)) << stand.reason;
+    EXPECT_EQ(error.rfind(folder / "bg1.mid: ", 0), 0u) << error;
+    EXPECT_NE(error.find(stand.reason), std::string::npos) << error;
+  }
 }
 
 struct Wav {

@@ -3,6 +3,7 @@
 
 #include "draw/drawing.h"
 #include "draw/faces.h"
+#include "draw/pictures.h"
 #include "draw/text_routines.h"
 #include "draw/ui.h"
 #include "game_fixture.h"
@@ -140,6 +141,30 @@ TEST_F(DrawingTest, TheMessageWindowFaceFollowsTheUpsideDownMarkToo) {
   ASSERT_TRUE(plat::LoadBmp(std::string(VELMORA_GAME_DIR) + "/pic/209.bmp", upsideDown));
   EXPECT_EQ(marked.at(8 + 48, 8 + 56), upsideDown.at(48, 56));
   EXPECT_NE(plain.pixels(), marked.pixels());
+}
+
+// A logo, button or face that is missing or damaged is drawn as a blank, as the sheets are, and
+// named once per file however often it is drawn.
+TEST(Pictures, AMissingOrDamagedPictureIsNamedOncePerFile) {
+  GameCopy game;
+  const std::string folder = velmora::Launch().folder;
+  velmora::Launch().folder = game.path() + "/";
+  std::filesystem::remove(game / "pic/zel.bmp");
+  game.Write("pic/com.bmp", "BM cut short");
+  game.Put("pic/1.bmp", TestFolder::Stand::Pipe);
+  testing::internal::CaptureStderr();
+  plat::Surface into;
+  for (int round = 0; round < 3; ++round)
+    for (const char* file : {"pic\\zel.bmp", "pic\\com.bmp", "pic\\1.bmp"})
+      EXPECT_FALSE(velmora::LoadPicture(file, into)) << file;
+  const std::string said = testing::internal::GetCapturedStderr();
+  velmora::Launch().folder = folder;
+  for (const char* file : {"pic/zel.bmp: cannot open", "pic/com.bmp: truncated header",
+                           "pic/1.bmp: is a pipe"}) {
+    const std::size_t first = said.find(file);
+    EXPECT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find(file, first + 1), std::string::npos) << said;
+  }
 }
 
 }  // namespace

@@ -37,12 +37,21 @@ TEST(SettingsFile, OnlyTheExactValueTrueGivesFullScreen) {
   }
   TestFolder none;
   EXPECT_EQ(velmora::ReadFullScreenSetting(none.path() + "/"), 0) << "missing file";
+  // What is no file reads as no settings, unread: a pipe must not hold the start.
+  for (const auto& stand : TestFolder::kStands) {
+    none.Put(velmora::kSettingsFile, stand.stand);
+    EXPECT_EQ(velmora::ReadFullScreenSetting(none.path() + "/"), 0) << stand.reason;
+  }
 }
 
 TEST(SettingsFile, ASoundFontCanBeNamed) {
   TestFolder folder;
-  folder.Write(velmora::kSettingsFile, "[音源]\nSoundFont=/opt/sf/Big.sf2\n");
-  EXPECT_EQ(velmora::SoundFontSetting(folder.path() + "/"), "/opt/sf/Big.sf2");
+  folder.Write("Big.sf2", "sfbk");
+  folder.Write(velmora::kSettingsFile, "[音源]\nSoundFont=" + (folder / "Big.sf2") + "\n");
+  EXPECT_EQ(velmora::SoundFontSetting(folder.path() + "/"), folder / "Big.sf2");
+  // A pipe named there would hold the synthesiser for ever; the usual choice stands instead.
+  folder.Put("Big.sf2", TestFolder::Stand::Pipe);
+  EXPECT_NE(velmora::SoundFontSetting(folder.path() + "/"), folder / "Big.sf2");
 }
 
 TEST(Text, ShiftJisBecomesUtf8AndUtf8StaysAsItIs) {

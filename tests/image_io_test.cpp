@@ -14,6 +14,7 @@
 #include <zlib.h>
 
 #include "platform/image_io.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -266,6 +267,19 @@ TEST_F(BmpFile, DamagedFilesAreRefusedWithAReason) {
     EXPECT_EQ(target.width(), 2) << c.what;
     EXPECT_EQ(target.pixels(), std::vector<Pixel>(4, 0x123456)) << c.what;
     EXPECT_EQ(target.generation(), generation) << c.what;
+  }
+}
+
+TEST_F(BmpFile, WhatIsNoFileIsRefusedUnread) {
+  TestFolder folder;
+  for (const auto& stand : TestFolder::kStands) {
+    folder.Put("face.bmp", stand.stand);
+    Surface target(2, 2);
+    std::string error;
+    EXPECT_FALSE(LoadBmp(folder / "face.bmp", target, &error)) << stand.reason;
+    EXPECT_EQ(error.rfind(folder / "face.bmp: ", 0), 0u) << error;
+    EXPECT_NE(error.find(stand.reason), std::string::npos) << error;
+    EXPECT_EQ(target.width(), 2) << stand.reason;
   }
 }
 

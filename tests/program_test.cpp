@@ -2,6 +2,7 @@
 // music, the trace, the shot and the state dump.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "platform/files.h"
@@ -100,12 +101,12 @@ TEST_F(ProgramFixture, EscapeEndsTheGameAndClosesTheMusic) {
   EXPECT_TRUE(Has(lines.back(), "\"cmd\":\"close bgm\""));
 }
 
-TEST_F(ProgramFixture, ASecondStartInTheSameFolderEndsSilently) {
+TEST_F(ProgramFixture, ASecondStartInTheSameFolderSaysWhyAndFails) {
   plat::InstanceLock running;
   ASSERT_EQ(running.Acquire(game / "velmora.lock"), plat::InstanceLock::Result::Acquired);
   ProgramRun run = Run("wait-input\n");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(Has(run.output, "is already running")) << run.output;
   EXPECT_FALSE(std::filesystem::exists(game / "trace.jsonl"));
   // The other edition is another program with a lock of its own.
   EXPECT_EQ(Run("wait-input\n", {}, "velmora-vavir").status, 0);
@@ -124,6 +125,55 @@ TEST_F(ProgramFixture, BadCommandLinesAndScriptsAreNamedAndExitWithStatusTwo) {
   run = Run("wait-input\nclick-com 999\n");
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(Has(run.output, "script.txt:2: no command rectangle 999")) << run.output;
+}
+
+// Everything the command line names is checked: a folder that is not there, a script that is no
+// file, a trace that cannot be written each end the run with a message and status 2.
+TEST_F(ProgramFixture, UnusableFoldersScriptsAndOutputsAreNamedAndFail) {
+  const struct {
+    std::string script;
+    std::vector<std::string> extra;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"wait-input\n", {"--game-dir", "/nonexistent"}, 2, "/nonexistent is not a folder"},
+      {"wait-input\n", {"--game-dir", ""}, 2, "--game-dir needs a name"},
+      {"wait-input\n", {"--script", game.path()}, 2, "is a folder"},
+      {"wait-input\n", {"--trace", "/dev/full"}, 2, "cannot write the whole trace /dev/full"},
+      {std::string("wait-input\nfo\x01o") + '\0' + "\x1B[2J\n", {}, 2, "'fo\\x01o\\0\\x1B[2J'"},
+      {"\xEF\xBB\xBFwait-input\n", {}, 0, ""},
+  };
+  for (const auto& c : cases) {
+    ProgramRun run = Run(c.script, c.extra);
+    EXPECT_EQ(run.status, c.status) << c.says << ": " << run.output;
+    EXPECT_TRUE(Has(run.output, c.says)) << run.output;
+    if (c.extra.size() == 2 && c.extra[1] == "/nonexistent")  // said once, not file by file
+      EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+  }
+}
+
+// The title's music as no file: the title comes up in silence, the run and its trace go on.
+TEST_F(ProgramFixture, TitleMusicThatIsNoFileLeavesTheTitleSilent) {
+  for (const auto& stand : TestFolder::kStands) {
+    game.Put("bgm/bg2.mid", stand.stand);
+    ProgramRun run = Run("wait-input\n");
+    EXPECT_EQ(run.status, 0) << stand.reason << ": " << run.output;
+    EXPECT_TRUE(Has(ReadFile(game / "trace.jsonl"), "\"cmd\":\"play bgm\"")) << stand.reason;
+  }
+}
+
+// A dump or shot whose name is a link (or a device) is written through it; the link stays.
+TEST_F(ProgramFixture, NamedOutputsAreWrittenThroughLinks) {
+  game.Write("real.json", "");
+  game.Write("real.png", "");
+  std::filesystem::create_symlink(game / "real.json", game / "link.json");
+  std::filesystem::create_symlink(game / "real.png", game / "s.png");
+  ProgramRun run = Run("wait-input\nshot s\n", {"--dump-state", game / "link.json"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(std::filesystem::is_symlink(game / "link.json"));
+  EXPECT_TRUE(std::filesystem::is_symlink(game / "s.png"));
+  EXPECT_TRUE(Has(ReadFile(game / "real.json"), "\"RandomDraws\""));
+  EXPECT_EQ(ReadFile(game / "real.png").substr(1, 3), "PNG");
 }
 
 TEST_F(ProgramFixture, EachEditionShowsItsOwnVersion) {

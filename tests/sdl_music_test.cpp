@@ -61,4 +61,26 @@ TEST(SdlMusic, AFinishedTrackSaysStoppedAndPlaysAgainFromTheStart) {
   plat::CloseSdlAudio();
 }
 
+// A folder where a track should be crashed the music library; a pipe would have held the game for
+// ever. Music and effects alike are refused unread and play as silence.
+TEST(SdlMusic, WhatIsNoFileIsSilenceNotACrashOrAHang) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  TestFolder folder;
+  {
+    std::unique_ptr<plat::AudioDevice> audio = plat::OpenSdlAudio("");
+    for (const auto& stand : TestFolder::kStands) {
+      folder.Put("bg2.mid", stand.stand);
+      folder.Put("se5.wav", stand.stand);
+      std::string answer;
+      const int opened =
+          audio->SendMusicCommand("open \"" + (folder / "bg2.mid") + "\" alias bgm", answer);
+      EXPECT_NE(opened, 0) << stand.reason;
+      audio->SendMusicCommand("play bgm", answer);
+      audio->SendMusicCommand("close bgm", answer);
+      audio->PlayEffect(folder / "se5.wav");
+    }
+  }
+  plat::CloseSdlAudio();
+}
+
 }  // namespace

@@ -1,19 +1,28 @@
 #include "draw/pictures.h"
 
 #include <cstdio>
+#include <set>
+#include <string>
 
 #include "draw/ui.h"
 #include "engine/machine.h"
 #include "platform/image_io.h"
+#include "platform/text_escape.h"
 #include "state/form1.h"
 #include "state/launch.h"
 
 namespace velmora {
 
 bool LoadPicture(std::string_view relative, plat::Surface& into, int width, int height) {
+  const std::string path = GamePath(relative);
   std::string error;
-  if (plat::LoadBmp(GamePath(relative), into, &error)) return true;
+  if (plat::LoadBmp(path, into, &error)) return true;
   if (width > 0 && height > 0) into.Resize(width, height);
+  // Faces and logos are loaded again and again; the player hears of each missing file once.
+  static std::set<std::string> told;
+  if (told.insert(path).second)
+    std::fprintf(stderr, "velmora: %s; drawing without it\n",
+                 plat::EscapeControls(error).c_str());
   return false;
 }
 
@@ -30,10 +39,7 @@ void LoadSheets() {
       {&U.Chip[8], "pic\\chip8.bmp", 192, 192}, {&U.Chip[9], "pic\\chip9.bmp", 192, 192},
       {&U.ChipW, "pic\\chipw.bmp", 225, 232},
   };
-  for (const Sheet& s : sheets) {
-    if (!LoadPicture(s.file, *s.surface, s.width, s.height))
-      std::fprintf(stderr, "velmora: %s is missing or damaged; drawing without it\n", GamePath(s.file).c_str());
-  }
+  for (const Sheet& s : sheets) LoadPicture(s.file, *s.surface, s.width, s.height);
   U.Chip[0].Resize(192, 192);
   U.Chip[2].Resize(192, 192);
 }

@@ -1,12 +1,11 @@
 // BMP pictures: the faces, logos and scene pictures are kept as plain uncompressed BMPs.
 // A damaged file must never take the game down, so every size in it is checked against the
 // bytes actually present before anything is read.
-#include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,7 +18,10 @@ namespace {
 
 // Far beyond any picture of the game, small enough that a lying header cannot ask for gigabytes.
 constexpr std::int64_t kLargestSide = 16384;
-constexpr std::int64_t kLargestFile = kLargestSide * kLargestSide * 4 + (1 << 20);
+// The game's largest picture is under a megabyte; a file far beyond that is refused before it is
+// read, so a huge file or a link to an endless device costs nothing, and the pixels decoded from
+// an accepted one stay within a few tens of megabytes.
+constexpr std::size_t kLargestFile = 8u << 20;
 
 constexpr std::uint32_t kPlainRgb = 0;   // BI_RGB
 constexpr std::uint32_t kBitFields = 3;  // BI_BITFIELDS
@@ -49,32 +51,6 @@ void Put16(Bytes& b, std::uint32_t v) {
 void Put32(Bytes& b, std::uint32_t v) {
   Put16(b, v & 0xFFFF);
   Put16(b, v >> 16);
-}
-
-// Reads the whole file; on failure says why.
-bool ReadFile(const std::string& path, Bytes& bytes, std::string& why) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    why = std::string("cannot open (") + std::strerror(errno) + ")";
-    return false;
-  }
-  bool ok = std::fseek(f, 0, SEEK_END) == 0;
-  const long size = ok ? std::ftell(f) : -1;
-  ok = ok && size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
-  if (!ok) {
-    why = "cannot read";
-  } else if (size > kLargestFile) {
-    why = "file too large";
-    ok = false;
-  } else {
-    bytes.resize(std::size_t(size));
-    if (size > 0 && std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
-      why = "cannot read";
-      ok = false;
-    }
-  }
-  std::fclose(f);
-  return ok;
 }
 
 bool Reject(std::string& why, std::string reason) {
@@ -188,13 +164,21 @@ bool Decode(const Bytes& b, const Layout& l, std::vector<Pixel>& pixels, std::st
 }  // namespace
 
 bool LoadBmp(const std::string& path, Surface& out, std::string* error) {
-  Bytes bytes;
+  std::string bytes, why;
+  if (!ReadRegularFile(path, kLargestFile, bytes, why) || !DecodeBmp(bytes, out, &why)) {
+    if (error) *error = path + ": " + why;
+    return false;
+  }
+  return true;
+}
+
+bool DecodeBmp(std::string_view file, Surface& out, std::string* error) {
+  const Bytes bytes(file.begin(), file.end());
   std::string why;
   Layout layout;
   std::vector<Pixel> pixels;
-  if (!ReadFile(path, bytes, why) || !ReadLayout(bytes, layout, why) ||
-      !Decode(bytes, layout, pixels, why)) {
-    if (error) *error = path + ": " + why;
+  if (!ReadLayout(bytes, layout, why) || !Decode(bytes, layout, pixels, why)) {
+    if (error) *error = why;
     return false;
   }
   out.Resize(layout.width, layout.rows);

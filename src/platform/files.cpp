@@ -7,9 +7,10 @@
 
 #include <cctype>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <vector>
+
+#include "platform/whole_file.h"
 
 namespace plat {
 
@@ -77,8 +78,14 @@ std::string ToUtf8(std::string_view bytes) {
 
 std::string ReadIniValue(const std::string& path, std::string_view section, std::string_view key,
                          std::string_view fallback) {
-  std::string raw;
-  if (!ReadWholeFile(path, raw)) return std::string(fallback);
+  // The settings are a few lines; a folder, pipe or huge file in their place reads as none.
+  std::string raw, why;
+  if (!ReadRegularFile(path, 64u << 10, raw, why)) return std::string(fallback);
+  return IniValueOf(raw, section, key, fallback);
+}
+
+std::string IniValueOf(std::string raw, std::string_view section, std::string_view key,
+                       std::string_view fallback) {
   if (raw.size() >= 3 && raw.compare(0, 3, "\xEF\xBB\xBF") == 0) raw.erase(0, 3);
   std::istringstream in(ToUtf8(raw));
   std::string line;
@@ -113,15 +120,6 @@ InstanceLock::Result InstanceLock::Acquire(const std::string& path) {
   close(fd_);
   fd_ = -1;
   return Result::HeldElsewhere;
-}
-
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  bytes = s.str();
-  return true;
 }
 
 }  // namespace plat

@@ -14,6 +14,9 @@ std::string ProgramFolder();
 // surrounding spaces removed. A missing file, section or key gives `fallback`.
 std::string ReadIniValue(const std::string& path, std::string_view section, std::string_view key,
                          std::string_view fallback);
+// The same on the text of an INI file already in memory.
+std::string IniValueOf(std::string text, std::string_view section, std::string_view key,
+                       std::string_view fallback);
 
 // Converts Shift-JIS (code page 932) text to UTF-8; text that already is UTF-8 is returned as is.
 std::string ToUtf8(std::string_view bytes);
@@ -33,7 +36,5 @@ class InstanceLock {
  private:
   int fd_ = -1;
 };
-
-bool ReadWholeFile(const std::string& path, std::string& bytes);
 
 }  // namespace plat

@@ -2,31 +2,29 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <vector>
+
+#include "platform/whole_file.h"
 
 namespace plat {
 namespace {
 
-constexpr std::size_t kMaxFileBytes = 64u << 20;
-
 struct Reader {
-  const std::vector<std::uint8_t>& data;
+  std::string_view data;
   std::size_t pos;
   std::size_t end;
 
   bool Has(std::size_t n) const { return pos <= end && end - pos >= n; }
   bool Byte(std::uint8_t& out) {
     if (!Has(1)) return false;
-    out = data[pos++];
+    out = std::uint8_t(data[pos++]);
     return true;
   }
   bool Big(int bytes, std::uint32_t& out) {
     if (!Has(std::size_t(bytes))) return false;
     out = 0;
-    for (int i = 0; i < bytes; ++i) out = (out << 8) | data[pos++];
+    for (int i = 0; i < bytes; ++i) out = (out << 8) | std::uint8_t(data[pos++]);
     return true;
   }
   // A variable-length quantity: at most four bytes, as the format allows.
@@ -47,8 +45,8 @@ struct Reader {
   }
 };
 
-bool Fail(std::string* error, const std::string& path, const std::string& why) {
-  if (error) *error = path + ": " + why;
+bool Fail(std::string* error, const std::string& why) {
+  if (error) *error = why;
   return false;
 }
 
@@ -69,8 +67,10 @@ bool ReadTrack(Reader r, std::map<std::uint64_t, std::uint32_t>& tempos, std::ui
       std::uint32_t length;
       if (!r.Byte(type) || !r.VarLen(length) || !r.Has(length)) return why = "bad meta event", false;
       if (type == 0x51 && length == 3) {
-        std::uint32_t us = (std::uint32_t(r.data[r.pos]) << 16) | (std::uint32_t(r.data[r.pos + 1]) << 8) |
-                           r.data[r.pos + 2];
+        const auto at = [&](std::size_t i) {
+          return std::uint32_t(std::uint8_t(r.data[r.pos + i]));
+        };
+        const std::uint32_t us = (at(0) << 16) | (at(1) << 8) | at(2);
         if (us > 0) tempos[tick] = us;
       }
       r.Skip(length);
@@ -103,20 +103,21 @@ bool ReadTrack(Reader r, std::map<std::uint64_t, std::uint32_t>& tempos, std::ui
 }  // namespace
 
 bool MidiDurationMs(const std::string& path, double& ms, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Fail(error, path, "cannot be opened");
-  std::vector<std::uint8_t> data;
-  data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (data.size() > kMaxFileBytes) return Fail(error, path, "too large for a music file");
+  std::string data, why;
+  if (!ReadRegularFile(path, kMusicFileLimit, data, why) || !MidiDurationOfBytes(data, ms, &why))
+    return Fail(error, path + ": " + why);
+  return true;
+}
 
+bool MidiDurationOfBytes(std::string_view data, double& ms, std::string* error) {
   Reader r{data, 0, data.size()};
   std::uint32_t magic, headerLength, format, trackCount, division;
   if (!r.Big(4, magic) || magic != 0x4D546864 || !r.Big(4, headerLength) || headerLength < 6)
-    return Fail(error, path, "not a Standard MIDI file");
+    return Fail(error, "not a Standard MIDI file");
   if (!r.Big(2, format) || !r.Big(2, trackCount) || !r.Big(2, division) || !r.Skip(headerLength - 6))
-    return Fail(error, path, "header cut short");
-  if (format > 2) return Fail(error, path, "unknown format " + std::to_string(format));
-  if (division == 0) return Fail(error, path, "zero time division");
+    return Fail(error, "header cut short");
+  if (format > 2) return Fail(error, "unknown format " + std::to_string(format));
+  if (division == 0) return Fail(error, "zero time division");
 
   std::vector<std::map<std::uint64_t, std::uint32_t>> trackTempos;
   std::vector<std::uint64_t> lastTicks;
@@ -125,26 +126,26 @@ bool MidiDurationMs(const std::string& path, double& ms, std::string* error) {
     std::uint32_t id, length;
     r.Big(4, id);
     r.Big(4, length);
-    if (!r.Has(length)) return Fail(error, path, "track " + std::to_string(found + 1) + " cut short");
+    if (!r.Has(length)) return Fail(error, "track " + std::to_string(found + 1) + " cut short");
     if (id == 0x4D54726B) {
       std::map<std::uint64_t, std::uint32_t> tempos;
       std::uint64_t last = 0;
       std::string why;
       if (!ReadTrack(Reader{data, r.pos, r.pos + length}, tempos, last, why))
-        return Fail(error, path, "track " + std::to_string(found + 1) + ": " + why);
+        return Fail(error, "track " + std::to_string(found + 1) + ": " + why);
       trackTempos.push_back(std::move(tempos));
       lastTicks.push_back(last);
       ++found;
     }
     r.Skip(length);  // unknown chunks are skipped, as the format asks
   }
-  if (found < trackCount) return Fail(error, path, "fewer tracks than the header says");
+  if (found < trackCount) return Fail(error, "fewer tracks than the header says");
 
   if (division & 0x8000) {
     // SMPTE time: frames per second times ticks per frame, no tempo involved.
     const int fps = 256 - int(division >> 8);
     const int perFrame = int(division & 0xFF);
-    if (fps <= 0 || perFrame == 0) return Fail(error, path, "bad SMPTE division");
+    if (fps <= 0 || perFrame == 0) return Fail(error, "bad SMPTE division");
     const std::uint64_t last = lastTicks.empty() ? 0 : *std::max_element(lastTicks.begin(), lastTicks.end());
     ms = double(last) * 1000.0 / (double(fps == 29 ? 29.97 : fps) * perFrame);
     return true;

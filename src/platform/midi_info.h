@@ -2,7 +2,9 @@
 // track ends without a synthesiser.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace plat {
 
@@ -10,5 +12,11 @@ namespace plat {
 // and returns in `ms` the time of its last event, following every tempo change. A damaged or
 // truncated file gives false and a reason in `error`, never a crash.
 bool MidiDurationMs(const std::string& path, double& ms, std::string* error = nullptr);
+// The same on the bytes of a file already in memory; `error` names no file.
+bool MidiDurationOfBytes(std::string_view data, double& ms, std::string* error = nullptr);
+
+// The game's tracks are tens of kilobytes; a music file larger than this is not one of them, and
+// is refused before it is read.
+inline constexpr std::size_t kMusicFileLimit = 8u << 20;
 
 }  // namespace plat

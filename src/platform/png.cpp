@@ -56,6 +56,11 @@ void PutChunk(Bytes& out, const char (&type)[5], const Bytes& data) {
 }  // namespace
 
 bool SavePng(const std::string& path, const Surface& picture) {
+  std::vector<std::uint8_t> file;
+  return EncodePng(picture, file) && WriteWholeFile(path, file.data(), file.size());
+}
+
+bool EncodePng(const Surface& picture, std::vector<std::uint8_t>& file) {
   if (picture.empty()) return false;
   const std::size_t width = std::size_t(picture.width()), height = std::size_t(picture.height());
 
@@ -87,11 +92,11 @@ bool SavePng(const std::string& path, const Surface& picture) {
   header.push_back(0);  // adaptive filtering (every row here uses none)
   header.push_back(0);  // not interlaced
 
-  Bytes file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   PutChunk(file, "IHDR", header);
   PutChunk(file, "IDAT", packed);
   PutChunk(file, "IEND", {});
-  return WriteWholeFile(path, file.data(), file.size());
+  return true;
 }
 
 }  // namespace plat

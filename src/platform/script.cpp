@@ -4,8 +4,10 @@
 #include <charconv>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include "platform/input.h"
+#include "platform/text_escape.h"
 
 namespace plat {
 namespace {
@@ -47,7 +49,10 @@ bool ParseScript(const std::string& text, const std::string& fileName,
       {"wait-input", Verb::WaitInput}, {"shot", Verb::Shot},
       {"dump", Verb::Dump},           {"quit", Verb::Quit}};
 
-  std::istringstream in(text);
+  // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of line 1.
+  const std::string_view kMark = "\xEF\xBB\xBF";
+  const bool marked = text.compare(0, kMark.size(), kMark) == 0;
+  std::istringstream in(marked ? text.substr(kMark.size()) : text);
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
@@ -63,7 +68,8 @@ bool ParseScript(const std::string& text, const std::string& fileName,
       return false;
     };
     auto it = verbs.find(w[0]);
-    if (it == verbs.end()) return fail("unknown command '" + w[0] + "'");
+    // Words echoed in a message are escaped: a stray control byte must show, not act.
+    if (it == verbs.end()) return fail("unknown command '" + EscapeControls(w[0]) + "'");
     ScriptCommand c;
     c.verb = it->second;
     c.line = number;
@@ -89,11 +95,11 @@ bool ParseScript(const std::string& text, const std::string& fileName,
       case Verb::Key:
         if (args < 1 || args > 3) return fail("key needs a key name, then shift and/or ctrl");
         c.a = KeyCodeOfName(w[1]);
-        if (c.a == 0) return fail("unknown key '" + w[1] + "'");
+        if (c.a == 0) return fail("unknown key '" + EscapeControls(w[1]) + "'");
         for (std::size_t i = 2; i < w.size(); ++i) {
           if (w[i] == "shift") c.shift = true;
           else if (w[i] == "ctrl") c.ctrl = true;
-          else return fail("key modifiers are shift and ctrl, not '" + w[i] + "'");
+          else return fail("key modifiers are shift and ctrl, not '" + EscapeControls(w[i]) + "'");
         }
         break;
       case Verb::HoldSpace:

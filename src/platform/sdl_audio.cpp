@@ -4,6 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <string>
+
+#include "platform/midi_info.h"
+#include "platform/whole_file.h"
 
 namespace plat {
 namespace {
@@ -14,7 +18,11 @@ class SdlMusicPlayer : public MusicPlayer {
 
   bool Open(const std::string& path) override {
     Close();
-    music_ = Mix_LoadMUS(path.c_str());
+    // The music library is handed bytes, never the path: it crashes on a folder and would wait
+    // for ever on a pipe. The bytes stay alive as long as the music that plays from them.
+    std::string why;
+    if (ReadRegularFile(path, kMusicFileLimit, bytes_, why))
+      music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes_.data(), int(bytes_.size())), 1);
     atStart_ = true;
     paused_ = false;
     return music_ != nullptr;
@@ -24,6 +32,7 @@ class SdlMusicPlayer : public MusicPlayer {
     Mix_HaltMusic();
     Mix_FreeMusic(music_);
     music_ = nullptr;
+    bytes_.clear();
   }
   bool Play() override {
     if (!music_) return false;
@@ -55,9 +64,20 @@ class SdlMusicPlayer : public MusicPlayer {
 
  private:
   Mix_Music* music_ = nullptr;
+  std::string bytes_;
   bool atStart_ = true;
   bool paused_ = false;
 };
+
+// The game's effects are short; a larger file, a folder, pipe or device is no effect of its own.
+constexpr std::size_t kEffectFileLimit = 8u << 20;
+
+// Read as bytes first, for the reasons music is.
+Mix_Chunk* LoadEffect(const std::string& path) {
+  std::string bytes, why;
+  if (!ReadRegularFile(path, kEffectFileLimit, bytes, why)) return nullptr;
+  return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+}
 
 class SdlAudio : public AudioDevice {
  public:
@@ -70,7 +90,7 @@ class SdlAudio : public AudioDevice {
 
   void PlayEffect(const std::string& path) override {
     auto it = chunks_.find(path);
-    if (it == chunks_.end()) it = chunks_.emplace(path, Mix_LoadWAV(path.c_str())).first;
+    if (it == chunks_.end()) it = chunks_.emplace(path, LoadEffect(path)).first;
     if (!it->second) {
       StopEffect();
       return;

@@ -32,13 +32,15 @@ void Trace::End() {
   line_.EndObject();
   if (file_) {
     const std::string& text = line_.text();
-    std::fwrite(text.data(), 1, text.size(), file_);
-    std::fputc('\n', file_);
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() ||
+        std::fputc('\n', file_) == EOF)
+      failed_ = true;
   }
 }
 
-void Trace::Flush() {
-  if (file_) std::fflush(file_);
+bool Trace::Flush() {
+  if (file_ && std::fflush(file_) != 0) failed_ = true;
+  return !failed_;
 }
 
 }  // namespace plat

@@ -29,10 +29,13 @@ class Trace {
   JsonWriter& Begin(const char* ev);
   void End();
 
-  void Flush();
+  // Writes out what is buffered; false once any line could not be written (a full disk,
+  // /dev/full), so the run can say its trace is incomplete.
+  bool Flush();
 
  private:
   std::FILE* file_ = nullptr;
+  bool failed_ = false;
   JsonWriter line_;
   std::function<std::uint64_t()> now_;
   std::function<int()> gameMode_, windowState_;

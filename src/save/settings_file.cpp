@@ -14,7 +14,9 @@ std::int16_t ReadFullScreenSetting(const std::string& folder) {
 
 std::string SoundFontSetting(const std::string& folder) {
   std::string chosen = plat::ReadIniValue(folder + kSettingsFile, "音源", "SoundFont", "");
-  if (!chosen.empty()) return chosen;
+  // A pipe or folder named here would hang or crash the synthesiser: only a file is taken.
+  std::error_code named;
+  if (!chosen.empty() && std::filesystem::is_regular_file(chosen, named)) return chosen;
   // TimGM6mb first: a small soundfont loads in a blink each time the music changes and needs
   // little memory; FluidR3 sounds richer but takes a noticeable pause at every change of track.
   for (const char* candidate : {"/usr/share/sounds/sf2/TimGM6mb.sf2",

@@ -26,16 +26,22 @@ bool ParseCommandLine(int argc, char** argv, Options& o, std::string& error) {
       into = argv[++i];
       return true;
     };
+    // An empty name would quietly mean the program's folder, no trace, or the root folder.
+    auto path = [&](std::string& into) {
+      if (!value(into)) return false;
+      if (into.empty()) error = std::string(arg) + " needs a name, not an empty one";
+      return !into.empty();
+    };
     std::string v;
     if (arg == "--help" || arg == "-h") o.help = true;
     else if (arg == "--version") o.version = true;
     else if (arg == "--headless") o.headless = true;
     else if (arg == "--check-invariants") o.checkInvariants = true;
-    else if (arg == "--game-dir") { if (!value(o.gameDir)) return false; }
-    else if (arg == "--script") { if (!value(o.script)) return false; }
-    else if (arg == "--trace") { if (!value(o.trace)) return false; }
-    else if (arg == "--shots") { if (!value(o.shots)) return false; }
-    else if (arg == "--dump-state") { if (!value(o.dumpState)) return false; }
+    else if (arg == "--game-dir") { if (!path(o.gameDir)) return false; }
+    else if (arg == "--script") { if (!path(o.script)) return false; }
+    else if (arg == "--trace") { if (!path(o.trace)) return false; }
+    else if (arg == "--shots") { if (!path(o.shots)) return false; }
+    else if (arg == "--dump-state") { if (!path(o.dumpState)) return false; }
     else if (arg == "--seed") {
       std::uint64_t seed = 0;
       if (!value(v)) return false;

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "engine/edition.h"
 #include "engine/machine.h"
@@ -12,6 +13,7 @@
 #include "platform/script.h"
 #include "platform/sdl_backend.h"
 #include "platform/text.h"
+#include "platform/whole_file.h"
 #include "save/settings_file.h"
 #include "shell/command_line.h"
 #include "shell/game_hooks.h"
@@ -30,6 +32,9 @@ std::optional<std::uint64_t> MidiLength(const std::string& path) {
   if (!plat::MidiDurationMs(path, ms, nullptr)) return std::nullopt;
   return std::uint64_t(ms);
 }
+
+// A script is a few thousand lines at most; more is no script of ours.
+constexpr std::size_t kScriptFileLimit = 16u << 20;
 
 int Fail(int code, const std::string& message) {
   std::fprintf(stderr, "%s: %s\n", kEdition.program, message.c_str());
@@ -52,11 +57,18 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // A folder that is not there would only show up later as a string of missing files.
+  if (!options.gameDir.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.gameDir, ec))
+      return Fail(2, "the game folder " + options.gameDir + " is not a folder that can be read");
+  }
+
   std::vector<plat::ScriptCommand> script;
   if (!options.script.empty()) {
-    std::string text;
-    if (!plat::ReadWholeFile(options.script, text))
-      return Fail(2, "cannot read the script " + options.script);
+    std::string text, why;
+    if (!plat::ReadRegularFile(options.script, kScriptFileLimit, text, why))
+      return Fail(2, "cannot read the script " + options.script + ": " + why);
     if (!plat::ParseScript(text, options.script, script, error)) return Fail(2, error);
   }
 
@@ -65,11 +77,12 @@ int main(int argc, char** argv) {
   Launch().seed = options.seed;
   M().checkInvariants = options.checkInvariants;
 
-  // One game at a time per game folder; the second start ends before it shows anything.
+  // One game at a time per game folder; the second start ends before it shows anything, and says
+  // so, so that a script run by a tool is not taken for a success.
   plat::InstanceLock lock;
   if (lock.Acquire(Launch().folder + kEdition.program + ".lock") ==
       plat::InstanceLock::Result::HeldElsewhere)
-    return 0;
+    return Fail(1, "the game in " + Launch().folder + " is already running; only one at a time");
 
   F.FullScreen = ReadFullScreenSetting(Launch().folder);
 
@@ -140,7 +153,7 @@ int main(int argc, char** argv) {
   } else {
     loop.Run();
   }
-  trace.Flush();
+  if (!trace.Flush()) status = Fail(2, "cannot write the whole trace " + options.trace);
   M().loop = nullptr;
   return status;
 }

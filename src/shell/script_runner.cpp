@@ -1,8 +1,13 @@
 #include "shell/script_runner.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "draw/ui.h"
 #include "engine/machine.h"
 #include "platform/image_io.h"
+#include "platform/text_escape.h"
+#include "platform/whole_file.h"
 #include "shell/script_targets.h"
 #include "shell/state_dump.h"
 #include "state/form1.h"
@@ -12,7 +17,9 @@ namespace velmora {
 bool SaveWindowShot(const std::string& path) {
   plat::Surface window;
   plat::ComposeWindow(U.Display[0], U.DisplayLeft, U.DisplayTop, window);
-  return plat::SavePng(path, window);
+  // Named by the user: a device or link there is written through, never replaced.
+  std::vector<std::uint8_t> file;
+  return plat::EncodePng(window, file) && plat::WriteNamedFile(path, file.data(), file.size());
 }
 
 namespace {
@@ -87,10 +94,12 @@ ScriptResult RunScript(const std::vector<plat::ScriptCommand>& commands, const s
         break;
       case Verb::Shot:
         if (!SaveWindowShot(shotsDir + "/" + c.name + ".png"))
-          return fail(2, c, "cannot write the shot " + shotsDir + "/" + c.name + ".png");
+          return fail(2, c, "cannot write the shot " +
+                                plat::EscapeControls(shotsDir + "/" + c.name + ".png"));
         break;
       case Verb::Dump:
-        if (!WriteStateDump(c.name)) return fail(2, c, "cannot write the dump " + c.name);
+        if (!WriteStateDump(c.name))
+          return fail(2, c, "cannot write the dump " + plat::EscapeControls(c.name));
         break;
       case Verb::Quit:
         return {};

@@ -27,7 +27,8 @@ std::string StateDumpText() {
 
 bool WriteStateDump(const std::string& path) {
   const std::string text = StateDumpText();
-  return plat::WriteWholeFile(path, text.data(), text.size());
+  // Named by the user: /dev/stdout or a link there is written through, never replaced.
+  return plat::WriteNamedFile(path, text.data(), text.size());
 }
 
 }  // namespace velmora

@@ -1,7 +1,9 @@
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
+#include "platform/whole_file.h"
 #include "state/launch.h"
 #include "state/number_file.h"
 #include "state/scenario_load.h"
@@ -61,14 +63,24 @@ std::string BushoDataFile(i32 shinarioNo) {
 
 bool BushoDataYomikomi(const std::string& relative, BushoData& data, std::string& error) {
   const std::string path = GamePath(relative);
+  std::string text, why;
+  if (!plat::ReadRegularFile(path, kNumberFileLimit, text, why) ||
+      !ParseBushoData(text, data, why)) {
+    error = path + ": " + why;
+    return false;
+  }
+  return true;
+}
+
+bool ParseBushoData(std::string_view text, BushoData& data, std::string& error) {
   std::vector<std::int64_t> values;
-  if (!ReadNumberFile(path, kBushoLast * kFieldsPerGeneral, values, error)) return false;
+  if (!ParseNumbers(text, kBushoLast * kFieldsPerGeneral, values, error)) return false;
   for (std::size_t i = 0; i < values.size(); ++i) {
     const int g = int(i / kFieldsPerGeneral) + 1;
     const BushoField& field = kFields[i % kFieldsPerGeneral];
     if (values[i] < field.range.lo || values[i] > field.range.hi) {
-      error = path + ": " + OutsideRange(i + 1, values[i], field.range) + " (general " +
-              std::to_string(g) + ", " + field.name + ")";
+      error = OutsideRange(i + 1, values[i], field.range) + " (general " + std::to_string(g) +
+              ", " + field.name + ")";
       return false;
     }
     field.store(data, g, values[i]);

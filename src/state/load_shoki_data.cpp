@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "state/busho_yomi.h"
+#include "state/launch.h"
 #include "state/scenario_load.h"
 #include "state/table_reader.h"
 
@@ -52,6 +53,10 @@ bool LoadJinkeiTable(const char* relative, int situations, ValueRange range, Tab
 bool LoadShokiData(std::string& error) {
   BushoData generals;
   if (!BushoDataYomikomi(BushoDataFile(10), generals, error)) return false;
+  if (!CheckOpeningGenerals(generals, error)) {
+    error = GamePath(BushoDataFile(10)) + ": " + error;
+    return false;
+  }
   SetBushoData(generals);
 
   // Percentages of a city's yield.

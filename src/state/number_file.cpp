@@ -1,9 +1,11 @@
 #include "state/number_file.h"
 
+#include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "platform/text_escape.h"
+#include "platform/whole_file.h"
 
 namespace velmora {
 
@@ -18,12 +20,18 @@ bool IsSeparator(char c) {
 bool ReadNumberFile(const std::string& path, std::size_t count, std::vector<std::int64_t>& values,
                     std::string& error) {
   values.clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be opened";
+  std::string text, why;
+  if (!plat::ReadRegularFile(path, kNumberFileLimit, text, why) ||
+      !ParseNumbers(text, count, values, why)) {
+    error = path + ": " + why;
     return false;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return true;
+}
+
+bool ParseNumbers(std::string_view text, std::size_t count, std::vector<std::int64_t>& values,
+                  std::string& error) {
+  values.clear();
   values.reserve(count);
 
   std::size_t pos = 0;
@@ -39,8 +47,9 @@ bool ReadNumberFile(const std::string& path, std::size_t count, std::vector<std:
     std::int64_t value = 0;
     const auto [stop, ec] = std::from_chars(text.data() + first, text.data() + end, value);
     if (ec != std::errc() || stop != text.data() + end) {
-      error = path + ": value " + std::to_string(values.size() + 1) + " is not a whole number (\"" +
-              text.substr(pos, end - pos) + "\")";
+      error = "value " + std::to_string(values.size() + 1) + " is not a whole number (\"" +
+              plat::EscapeControls(text.substr(pos, std::min<std::size_t>(end - pos, 40))) +
+              "\")";
       values.clear();
       return false;
     }
@@ -49,8 +58,7 @@ bool ReadNumberFile(const std::string& path, std::size_t count, std::vector<std:
   }
 
   if (values.size() < count) {
-    error = path + ": " + std::to_string(values.size()) + " of " + std::to_string(count) +
-            " values";
+    error = std::to_string(values.size()) + " of " + std::to_string(count) + " values";
     values.clear();
     return false;
   }

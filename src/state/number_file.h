@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -14,9 +15,18 @@ namespace velmora {
 // counts as one, so an empty field between two commas is no value. Values after the first
 // `count` are ignored: the game's files may carry trailing notes or extra values, and the readers
 // of each table take only what they need.
-// On failure (missing file, too few values, a token that is not a whole number) returns false,
-// leaves `values` empty and puts a message naming the file into `error`.
+// On failure (missing file, a folder, pipe or device in its place, a file far larger than any
+// table, too few values, a token that is not a whole number) returns false, leaves `values` empty
+// and puts a message naming the file into `error`.
 bool ReadNumberFile(const std::string& path, std::size_t count, std::vector<std::int64_t>& values,
                     std::string& error);
+
+// The same on the text of a file already in memory; `error` then says what is wrong without
+// naming a file.
+bool ParseNumbers(std::string_view text, std::size_t count, std::vector<std::int64_t>& values,
+                  std::string& error);
+
+// No table of the game comes near this; anything larger is not one of its files.
+inline constexpr std::size_t kNumberFileLimit = 1u << 20;
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/form1.h"
@@ -31,8 +32,14 @@ std::string BushoDataFile(i32 shinarioNo);
 // A missing or short file, a token that is no number, or a value outside its field's width or
 // range fails; `data` is then unspecified and the game is unchanged.
 bool BushoDataYomikomi(const std::string& relative, BushoData& data, std::string& error);
+// The same on the text of a general file already in memory; `error` names no file.
+bool ParseBushoData(std::string_view text, BushoData& data, std::string& error);
 // Puts the values read into the generals' scenario fields of F.
 void SetBushoData(const BushoData& data);
+// The rules between the values that a new game relies on: the general of every lord in the game
+// (F.KunBu, as ShokiKunshu sets it) has a lord's status, and each general that ShokiBusho places
+// by his father, year and home city finds room in that list. False with the reason otherwise.
+bool CheckOpeningGenerals(const BushoData& data, std::string& error);
 
 // The whole scenario of a new game, in the game's order: the generals ("BS1.dat"), ZI, SG, NS,
 // YS2, YS1, ST, the terrain of every city, SK, KR, the message speeds, the readings and the names.
@@ -43,10 +50,14 @@ void ChikeiYomikomi(int To1);
 
 // TEXT resource `number` (101..103, "dat\text101.txt"): UTF-16 with a byte-order mark, one entry
 // a line, CR LF between lines, the first line holding the mark alone. Gives `count` + 1 entries
-// in UTF-8: entry 0 empty, entry k the k-th line; lines past `count` are ignored and missing ones
-// left empty. Fails, naming the file, when it is missing or not UTF-16 with the mark.
+// in UTF-8: entry 0 empty, entry k the k-th line; lines past `count` are ignored. Fails, naming
+// the file, when it is missing, not a regular file of a text's size, not UTF-16 with the mark, or
+// short of `count` lines (a file cut short, or written with LF alone, would leave names empty).
 bool ReadTextResource(int number, std::size_t count, std::vector<std::string>& entries,
                       std::string& error);
+// The same on the bytes of a text already in memory; `error` says what is wrong without a name.
+bool ParseTextResource(std::string_view bytes, std::size_t count,
+                       std::vector<std::string>& entries, std::string& error);
 
 // The city names: TEXT 103 for scenario 90, TEXT 102 for every other.
 bool ToshiMeiYomikomi(std::string& error);

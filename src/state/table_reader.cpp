@@ -1,5 +1,6 @@
 #include "state/table_reader.h"
 
+#include "platform/whole_file.h"
 #include "state/launch.h"
 #include "state/number_file.h"
 
@@ -13,10 +14,22 @@ std::string OutsideRange(std::size_t position, std::int64_t value, ValueRange ra
 bool ReadTable(std::string_view relative, std::size_t count, ValueRange range,
                std::vector<std::int64_t>& values, std::string& error) {
   const std::string path = GamePath(relative);
-  if (!ReadNumberFile(path, count, values, error)) return false;
+  std::string text, why;
+  if (!plat::ReadRegularFile(path, kNumberFileLimit, text, why) ||
+      !ParseTable(text, count, range, values, why)) {
+    error = path + ": " + why;
+    values.clear();
+    return false;
+  }
+  return true;
+}
+
+bool ParseTable(std::string_view text, std::size_t count, ValueRange range,
+                std::vector<std::int64_t>& values, std::string& error) {
+  if (!ParseNumbers(text, count, values, error)) return false;
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (values[i] < range.lo || values[i] > range.hi) {
-      error = path + ": " + OutsideRange(i + 1, values[i], range);
+      error = OutsideRange(i + 1, values[i], range);
       values.clear();
       return false;
     }

@@ -27,5 +27,8 @@ std::string OutsideRange(std::size_t position, std::int64_t value, ValueRange ra
 // is missing or short or holds a token that is no number or a value outside `range`.
 bool ReadTable(std::string_view relative, std::size_t count, ValueRange range,
                std::vector<std::int64_t>& values, std::string& error);
+// The same on the text of a table already in memory; `error` names no file.
+bool ParseTable(std::string_view text, std::size_t count, ValueRange range,
+                std::vector<std::int64_t>& values, std::string& error);
 
 }  // namespace velmora

@@ -1,10 +1,10 @@
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/whole_file.h"
 #include "state/launch.h"
 #include "state/scenario_load.h"
 
@@ -30,7 +30,7 @@ void AppendUtf8(std::string& out, char32_t c) {
 }
 
 // Little-endian code units after the byte-order mark.
-std::vector<char16_t> CodeUnits(const std::string& bytes) {
+std::vector<char16_t> CodeUnits(std::string_view bytes) {
   std::vector<char16_t> units;
   for (std::size_t i = 2; i + 1 < bytes.size(); i += 2)
     units.push_back(char16_t(unsigned(std::uint8_t(bytes[i])) |
@@ -60,25 +60,38 @@ std::vector<std::string> Lines(const std::vector<char16_t>& units) {
   return lines;
 }
 
+// The game's texts are a few kilobytes; this leaves room for any translation.
+constexpr std::size_t kTextFileLimit = 1u << 20;
+
 }  // namespace
 
-bool ReadTextResource(int number, std::size_t count, std::vector<std::string>& entries,
-                      std::string& error) {
-  const std::string path = GamePath("dat\\text" + std::to_string(number) + ".txt");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be opened";
-    return false;
-  }
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+bool ParseTextResource(std::string_view bytes, std::size_t count,
+                       std::vector<std::string>& entries, std::string& error) {
   if (bytes.size() < 2 || bytes[0] != '\xFF' || bytes[1] != '\xFE' || bytes.size() % 2 != 0) {
-    error = path + ": not UTF-16 text with a byte-order mark";
+    error = "not UTF-16 text with a byte-order mark";
     return false;
   }
   const std::vector<std::string> lines = Lines(CodeUnits(bytes));
   // Line 0 is the byte-order mark's own line; entry 0 stays the empty text.
+  if (lines.size() < count + 1) {
+    error = std::to_string(lines.size() - 1) + " of " + std::to_string(count) +
+            " lines after the byte-order mark's own (lines end in CR LF)";
+    return false;
+  }
   entries.assign(count + 1, std::string());
-  for (std::size_t k = 1; k <= count && k < lines.size(); ++k) entries[k] = lines[k];
+  for (std::size_t k = 1; k <= count; ++k) entries[k] = lines[k];
+  return true;
+}
+
+bool ReadTextResource(int number, std::size_t count, std::vector<std::string>& entries,
+                      std::string& error) {
+  const std::string path = GamePath("dat\\text" + std::to_string(number) + ".txt");
+  std::string bytes, why;
+  if (!plat::ReadRegularFile(path, kTextFileLimit, bytes, why) ||
+      !ParseTextResource(bytes, count, entries, why)) {
+    error = path + ": " + why;
+    return false;
+  }
   return true;
 }
 

@@ -192,6 +192,31 @@ TEST_F(ScenarioLoad, AMissingFileFailsNamingIt) {
   }
 }
 
+// A folder, a pipe, a huge file or an endless device where a scenario file should be: refused
+// unread, with the file and the reason named, never a hang or the whole of it in memory.
+TEST_F(ScenarioLoad, WhatIsNoFileIsRefusedUnread) {
+  for (const char* file : {"dat2/BS1.dat", "dat/ZI.dat", "dat/KR.dat", "dat/text101.txt"}) {
+    for (const auto& stand : TestFolder::kStands) {
+      ScenarioCopy copy;
+      copy.Put(file, stand.stand);
+      F = Form1{};
+      std::string error;
+      EXPECT_FALSE(LoadShokiData(error)) << file << " " << stand.reason;
+      EXPECT_TRUE(Has(error, copy / file)) << error;
+      EXPECT_TRUE(Has(error, stand.reason)) << error;
+    }
+  }
+  // The preferences keep the speeds held, as for any preferences file that cannot be read.
+  for (const auto& stand : TestFolder::kStands) {
+    ScenarioCopy copy;
+    copy.Put("dat/MS.dat", stand.stand);
+    F.NaiseiMsgSpeed = 3;
+    std::string error;
+    EXPECT_TRUE(LoadShokiData(error)) << stand.reason << ": " << error;
+    EXPECT_EQ(F.NaiseiMsgSpeed, 3) << stand.reason;
+  }
+}
+
 TEST_F(ScenarioLoad, AFailedGeneralReadLeavesTheGameAsItWas) {
   std::string error;
   ASSERT_TRUE(LoadShokiData(error)) << error;
@@ -275,27 +300,50 @@ TEST_F(ScenarioLoad, CityNamesFollowTheScenarioCode) {
   EXPECT_EQ(F.ToshiName[21], "成都");
 }
 
-TEST_F(ScenarioLoad, NameTextsTakeTheirCountAndLeaveMissingLinesEmpty) {
+TEST_F(ScenarioLoad, NameTextsTakeTheirCountOfLines) {
   ScenarioCopy copy;
   std::u16string lines = u"\r\n";
   for (int k = 1; k <= 25; ++k) lines += u"都" + std::u16string(1, char16_t(u'A' + k)) + u"\r\n";
   copy.Write("dat/text102.txt", Utf16(lines));
-  copy.Write("dat/text103.txt", Utf16(u"\r\n遼東\r\n幽州"));
   std::string error;
   F.ShinarioNo = 10;
   ASSERT_TRUE(ToshiMeiYomikomi(error)) << error;
   EXPECT_EQ(F.ToshiName[1], "都B");
   EXPECT_EQ(F.ToshiName[21], "都V");
-  F.ShinarioNo = 90;
-  ASSERT_TRUE(ToshiMeiYomikomi(error)) << error;
-  EXPECT_EQ(F.ToshiName[2], "幽州");
-  EXPECT_EQ(F.ToshiName[3], "");
-  EXPECT_EQ(F.ToshiName[21], "");
 
   // Names outside the basic plane survive as one character.
-  copy.Write("dat/text103.txt", Utf16(u"\r\n𠮷野"));
+  copy.Write("dat/text103.txt", Utf16(u"\r\n𠮷野" + lines.substr(lines.find(u"\r\n", 2))));
+  F.ShinarioNo = 90;
   ASSERT_TRUE(ToshiMeiYomikomi(error)) << error;
   EXPECT_EQ(F.ToshiName[1], "𠮷野");
+}
+
+// A text with lines missing would leave names empty: a map without city names, generals without
+// names. It stops the new game instead, naming the file.
+TEST_F(ScenarioLoad, AShortNameTextFailsNamingTheFile) {
+  const std::string shipped = ScenarioCopy().Read("dat/text102.txt");
+  std::string lfOnly;
+  for (std::size_t i = 0; i < shipped.size(); i += 2)
+    if (shipped.compare(i, 2, std::string("\r\0", 2)) != 0) lfOnly += shipped.substr(i, 2);
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* fault;
+  } cases[] = {
+      {"two names", Utf16(u"\r\n遼東\r\n幽州"), "2 of 21 lines"},
+      {"cut in half", shipped.substr(0, shipped.size() / 4 * 2), "of 21 lines"},
+      {"the mark alone", "\xFF\xFE", "0 of 21 lines"},
+      {"LF line ends", lfOnly, "0 of 21 lines"},
+  };
+  for (const auto& c : cases) {
+    ScenarioCopy copy;
+    copy.Write("dat/text102.txt", c.bytes);
+    std::string error;
+    F.ShinarioNo = 10;
+    EXPECT_FALSE(ToshiMeiYomikomi(error)) << c.what;
+    EXPECT_TRUE(Has(error, copy / "dat/text102.txt")) << error;
+    EXPECT_TRUE(Has(error, c.fault)) << c.what << ": " << error;
+  }
 }
 
 TEST_F(ScenarioLoad, ANameTextWithoutItsMarkFailsNamingTheFile) {
