@@ -147,8 +147,9 @@ TEST_F(ProgramFixture, UnusableFoldersScriptsAndOutputsAreNamedAndFail) {
     ProgramRun run = Run(c.script, c.extra);
     EXPECT_EQ(run.status, c.status) << c.says << ": " << run.output;
     EXPECT_TRUE(Has(run.output, c.says)) << run.output;
-    if (c.extra.size() == 2 && c.extra[1] == "/nonexistent")  // said once, not file by file
+    if (c.extra.size() == 2 && c.extra[1] == "/nonexistent") {  // said once, not file by file
       EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    }
   }
 }
 
