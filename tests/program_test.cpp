@@ -125,6 +125,42 @@ TEST_F(ProgramFixture, BadCommandLinesAndScriptsAreNamedAndExitWithStatusTwo) {
   run = Run("wait-input\nclick-com 999\n");
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(Has(run.output, "script.txt:2: no command rectangle 999")) << run.output;
+
+  // A fixture's set is held to the field's name, indexes and width when it runs.
+  const struct {
+    const char* line;
+    const char* says;
+  } sets[] = {
+      {"set KunKane[3]\n", "script.txt:2: set needs a field name and a whole number"},
+      {"set Nenn 1\n", "script.txt:2: no field named Nenn"},
+      {"set Nen 256\n", "script.txt:2: 256 does not fit Nen (0..255)"},
+      {"set Doumei[2][16] 1\n", "script.txt:2: Doumei: index 16 is past its last, 15"},
+  };
+  for (const auto& c : sets) {
+    run = Run(std::string("wait-input\n") + c.line);
+    EXPECT_EQ(run.status, 2) << c.line;
+    EXPECT_TRUE(Has(run.output, c.says)) << run.output;
+  }
+}
+
+TEST_F(ProgramFixture, ASetWritesOneFieldForTheRestOfTheScript) {
+  ASSERT_EQ(Run("wait-input\nset KunKane[3] 123456\nset Doumei[2][5] 1\nset Nen 49\n").status,
+            0);
+  const std::string dump = ReadFile(game / "dump.json");
+  // The members as the dump writes them, up to the value that was set.
+  auto member = [&](const std::string& name) {
+    const std::size_t at = dump.find("\"" + name + "\":");
+    return at == std::string::npos ? std::string() : dump.substr(at, 120);
+  };
+  EXPECT_TRUE(Has(member("Nen"), "\"Nen\":49,")) << member("Nen");
+  const std::string kane = member("KunKane");
+  std::size_t third = kane.find('[');  // lord 3's gold follows the third comma
+  for (int comma = 0; comma < 3 && third != std::string::npos; ++comma)
+    third = kane.find(',', third + 1);
+  ASSERT_NE(third, std::string::npos) << kane;
+  EXPECT_EQ(kane.substr(third + 1, 7), "123456,") << kane;
+  EXPECT_TRUE(Has(member("Doumei"), "[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],[0,0,0,0,0,1,"))
+      << member("Doumei");
 }
 
 // Everything the command line names is checked: a folder that is not there, a script that is no

@@ -18,6 +18,12 @@ bool ParseInt(const std::string& word, int& value) {
   return ec == std::errc() && ptr == end;
 }
 
+bool ParseLong(const std::string& word, long long& value) {
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, value);
+  return ec == std::errc() && ptr == end;
+}
+
 std::string Upper(std::string s) {
   for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
   return s;
@@ -47,7 +53,8 @@ bool ParseScript(const std::string& text, const std::string& fileName,
       {"click-city", Verb::ClickCity}, {"key", Verb::Key},
       {"hold-space", Verb::HoldSpace}, {"advance", Verb::Advance},
       {"wait-input", Verb::WaitInput}, {"shot", Verb::Shot},
-      {"dump", Verb::Dump},           {"quit", Verb::Quit}};
+      {"dump", Verb::Dump},           {"set", Verb::Set},
+      {"quit", Verb::Quit}};
 
   // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of line 1.
   const std::string_view kMark = "\xEF\xBB\xBF";
@@ -111,6 +118,12 @@ bool ParseScript(const std::string& text, const std::string& fileName,
         // A shot is named, not placed: it always lands in the shots folder.
         if (c.verb == Verb::Shot && w[1].find('/') != std::string::npos)
           return fail("a shot name cannot hold '/'");
+        c.name = w[1];
+        break;
+      case Verb::Set:
+        // Whether the field exists and the value fits it is the game's to say, when it runs.
+        if (args != 2 || !ParseLong(w[2], c.value))
+          return fail("set needs a field name and a whole number");
         c.name = w[1];
         break;
       case Verb::Quit:

@@ -3,6 +3,7 @@
 //   click-com N | click-city N             (the centre of a command rectangle or a city's marker)
 //   key NAME [shift] [ctrl]                (ESC, G, SPACE, ENTER, a letter or a digit)
 //   hold-space on|off | advance MS | wait-input [MS] | shot NAME | dump FILE | quit
+//   set FIELD VALUE                        (one field of the game state, as the dump names it)
 #pragma once
 
 #include <string>
@@ -12,12 +13,13 @@ namespace plat {
 
 struct ScriptCommand {
   enum class Verb { Click, RightClick, Move, ClickCom, ClickCity, Key, HoldSpace, Advance,
-                    WaitInput, Shot, Dump, Quit };
+                    WaitInput, Shot, Dump, Set, Quit };
   Verb verb = Verb::Quit;
   int line = 0;
   int a = 0, b = 0;          // coordinates, a number, a key code, milliseconds
+  long long value = 0;       // the value a set writes
   bool shift = false, ctrl = false, on = false;
-  std::string name;          // shot name or dump file
+  std::string name;          // shot name, dump file, or the field a set writes
 };
 
 // Parses a whole script. On the first bad line returns false with `error` naming the line.

@@ -11,6 +11,7 @@
 #include "shell/script_targets.h"
 #include "shell/state_dump.h"
 #include "state/form1.h"
+#include "state/form1_set.h"
 
 namespace velmora {
 
@@ -101,6 +102,12 @@ ScriptResult RunScript(const std::vector<plat::ScriptCommand>& commands, const s
         if (!WriteStateDump(c.name))
           return fail(2, c, "cannot write the dump " + plat::EscapeControls(c.name));
         break;
+      case Verb::Set: {
+        // A fixture: one field as named, nothing recounted.
+        std::string why;
+        if (!SetField(F, c.name, c.value, why)) return fail(2, c, plat::EscapeControls(why));
+        break;
+      }
       case Verb::Quit:
         return {};
     }
