@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <fstream>
 #include <map>
 
 namespace plat {
@@ -10,10 +12,12 @@ namespace {
 
 class SdlMusicPlayer : public MusicPlayer {
  public:
+  explicit SdlMusicPlayer(bool on) : on_(on) {}
   ~SdlMusicPlayer() override { Close(); }
 
   bool Open(const std::string& path) override {
     Close();
+    if (!on_) return false;
     music_ = Mix_LoadMUS(path.c_str());
     atStart_ = true;
     paused_ = false;
@@ -54,6 +58,7 @@ class SdlMusicPlayer : public MusicPlayer {
   bool IsPlaying() override { return music_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
 
  private:
+  bool on_;
   Mix_Music* music_ = nullptr;
   bool atStart_ = true;
   bool paused_ = false;
@@ -61,7 +66,8 @@ class SdlMusicPlayer : public MusicPlayer {
 
 class SdlAudio : public AudioDevice {
  public:
-  SdlAudio() : commands_(player_) {}
+  SdlAudio(bool musicOn, int effectVolume)
+      : player_(musicOn), commands_(player_), effectVolume_(effectVolume) {}
   ~SdlAudio() override {
     Mix_HaltChannel(-1);
     for (auto& [path, chunk] : chunks_)
@@ -70,7 +76,10 @@ class SdlAudio : public AudioDevice {
 
   void PlayEffect(const std::string& path) override {
     auto it = chunks_.find(path);
-    if (it == chunks_.end()) it = chunks_.emplace(path, Mix_LoadWAV(path.c_str())).first;
+    if (it == chunks_.end()) {
+      it = chunks_.emplace(path, Mix_LoadWAV(path.c_str())).first;
+      if (it->second) Mix_VolumeChunk(it->second, effectVolume_);
+    }
     if (!it->second) {
       StopEffect();
       return;
@@ -87,6 +96,7 @@ class SdlAudio : public AudioDevice {
   SdlMusicPlayer player_;
   MusicCommands commands_;
   std::map<std::string, Mix_Chunk*> chunks_;
+  int effectVolume_;
 };
 
 class SilentAudio : public AudioDevice {
@@ -101,9 +111,30 @@ class SilentAudio : public AudioDevice {
 
 bool g_mixerOpen = false;
 
+// A soundfont is a RIFF file of form "sfbk". Checked here, so that a wrong path costs the player
+// one line instead of the synthesiser's screenful of errors.
+std::string SoundFontProblem(const std::string& path) {
+  if (path.empty()) return "no soundfont is installed";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "the soundfont " + path + " cannot be read";
+  char head[12] = {};
+  in.read(head, sizeof head);
+  if (!in || std::string(head, 4) != "RIFF" || std::string(head + 8, 4) != "sfbk")
+    return path + " is not a soundfont";
+  return "";
+}
+
+// The mixer's full volume drives FluidSynth at a gain of 1.2, at which the game's tracks clip.
+// At 0.4 the loudest chord of any track stays under full scale with room to spare.
+constexpr int kMusicFullVolume = MIX_MAX_VOLUME * 4 / 12;
+// Effects play at this share of the mixer's full volume, so that they sit at the music's level.
+constexpr int kEffectFullVolume = MIX_MAX_VOLUME;
+
+int Scaled(int full, int percent) { return full * std::clamp(percent, 0, 100) / 100; }
+
 }  // namespace
 
-std::unique_ptr<AudioDevice> OpenSdlAudio(const std::string& soundFont) {
+std::unique_ptr<AudioDevice> OpenSdlAudio(const AudioOptions& options) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_unique<SilentAudio>();
   Mix_Init(MIX_INIT_MID);
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
@@ -112,8 +143,15 @@ std::unique_ptr<AudioDevice> OpenSdlAudio(const std::string& soundFont) {
   }
   g_mixerOpen = true;
   Mix_AllocateChannels(1);
-  if (!soundFont.empty()) Mix_SetSoundFonts(soundFont.c_str());
-  return std::make_unique<SdlAudio>();
+  const std::string problem = SoundFontProblem(options.soundFont);
+  if (problem.empty()) {
+    Mix_SetSoundFonts(options.soundFont.c_str());
+    Mix_VolumeMusic(Scaled(kMusicFullVolume, options.musicVolume));
+  } else if (options.tell) {
+    options.tell(problem + "; the music is off");
+  }
+  return std::make_unique<SdlAudio>(problem.empty(),
+                                    Scaled(kEffectFullVolume, options.effectVolume));
 }
 
 void CloseSdlAudio() {

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/headless_backend.h"
 #include "platform/midi_info.h"
+#include "platform/screenshots.h"
 #include "platform/script.h"
 #include "platform/sdl_backend.h"
 #include "platform/text.h"
@@ -83,9 +84,17 @@ int main(int argc, char** argv) {
     plat::WindowOptions window;
     window.title = kEdition.title;
     window.fullScreen = kEdition.number == 3 && F.FullScreen == -1;
+    window.fullScreenToggle = kEdition.number == 3;
+    window.wholeMultiples = ReadWholeMultiplesSetting(Launch().folder);
     window.centred = kEdition.number == 4;
     window.scale = options.scale;
     window.soundFont = SoundFontSetting(Launch().folder);
+    window.musicVolume = ReadVolumeSetting(Launch().folder, "Music");
+    window.effectVolume = ReadVolumeSetting(Launch().folder, "Effects");
+    window.screenshotFolder = plat::ScreenshotFolder();
+    window.tell = [](const std::string& line) {
+      std::fprintf(stderr, "%s: %s\n", kEdition.program, line.c_str());
+    };
     backend = plat::SdlBackend::Create(window, error);
     if (!backend) return Fail(1, error + " (try --headless)");
   }
