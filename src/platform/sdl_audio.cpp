@@ -124,10 +124,11 @@ std::string SoundFontProblem(const std::string& path) {
   return "";
 }
 
-// The mixer's full volume drives FluidSynth at a gain of 1.2, at which the game's tracks clip.
-// At 0.4 the loudest chord of any track stays under full scale with room to spare.
-constexpr int kMusicFullVolume = MIX_MAX_VOLUME * 4 / 12;
-// Effects play at this share of the mixer's full volume, so that they sit at the music's level.
+// The mixer's full volume drives FluidSynth at a gain of 1.2, at which the title music clips
+// through TimGM6mb. Half of it, a gain of 0.6, keeps the loudest chord of every track 2.5 dB or
+// more under full scale, and brings the music's average level to the effects' own (about -19 dB
+// for the title music), where at full volume the music drowned them.
+constexpr int kMusicFullVolume = MIX_MAX_VOLUME / 2;
 constexpr int kEffectFullVolume = MIX_MAX_VOLUME;
 
 int Scaled(int full, int percent) { return full * std::clamp(percent, 0, 100) / 100; }
