@@ -68,7 +68,8 @@ TEST(Screenshots, GoToThePicturesFolderTheDesktopNames) {
   Environment env(home.path());
   EXPECT_EQ(plat::ScreenshotFolder(), home.path() + "/Pictures/velmora");
   std::filesystem::create_directories(home / ".config");
-  home.Write(".config/user-dirs.dirs", "# made by xdg-user-dirs\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+  home.Write(".config/user-dirs.dirs",
+             "# made by xdg-user-dirs\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
   EXPECT_EQ(plat::ScreenshotFolder(), home.path() + "/Bilder/velmora");
   setenv("XDG_PICTURES_DIR", "/srv/shots", 1);
   EXPECT_EQ(plat::ScreenshotFolder(), "/srv/shots/velmora");

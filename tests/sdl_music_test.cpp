@@ -79,9 +79,8 @@ TEST(SdlMusic, ABadSoundFontCostsOneLineAndTurnsTheMusicOff) {
     {
       std::unique_ptr<plat::AudioDevice> audio = plat::OpenSdlAudio(options);
       std::string answer;
-      EXPECT_NE(audio->SendMusicCommand("open \"" + (folder / "short.mid") + "\" alias bgm", answer),
-                0)
-          << font;
+      const std::string open = "open \"" + (folder / "short.mid") + "\" alias bgm";
+      EXPECT_NE(audio->SendMusicCommand(open, answer), 0) << font;
     }
     plat::CloseSdlAudio();
     ASSERT_EQ(lines.size(), 1u) << font;

@@ -286,7 +286,8 @@ bool SdlBackend::TakeKey(int sym, int mod, bool repeat) {
     if (repeat) return true;
     std::string error;
     const std::string path = SaveScreenshot(window_, options_.screenshotFolder, error);
-    if (options_.tell) options_.tell(path.empty() ? "no screenshot: " + error : "screenshot " + path);
+    if (options_.tell)
+      options_.tell(path.empty() ? "no screenshot: " + error : "screenshot " + path);
     return true;
   }
   if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (mod & KMOD_ALT) &&
