@@ -52,7 +52,7 @@ click() {  # at (x, y) of the window; the screen picture sits at (16, 12) in it
   settle "^input [0-9]* up left $(($1 - 16)) $(($2 - 12))\$" "$3"
 }
 
-settle '^music [0-9]* 0 ' 2  # the title has opened its music
+settle '^music ' 4            # the title has sent its music commands (stop, close, open, play)
 click 235 265 1              # はじめから
 click 372 265 1              # ゲーム開始: the choice of lord
 click 335 322 1              # 許昌: 曹操

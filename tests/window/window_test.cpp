@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <algorithm>
 #include <chrono>
 #include <sys/resource.h>
 #include <thread>
@@ -162,6 +163,30 @@ TEST(RealWindow, FullScreenFillsTheHeightAndClicksLandOnThePixelShownUnderThem) 
   ASSERT_TRUE(backend->ReadBack(shown));
   EXPECT_EQ(shown.width(), 800 * backend->scale());
   EXPECT_EQ(shown.at(16, 12), screen.at(0, 0));
+}
+
+TEST(RealWindow, AScaleLargerThanTheScreenGivesTheLargestThatFitsAndSaysSo) {
+  std::vector<std::string> told;
+  plat::WindowOptions options;
+  options.title = "Velmora window test";
+  options.scale = 3;
+  options.tell = [&](const std::string& line) { told.push_back(line); };
+  std::string error;
+  auto backend = plat::SdlBackend::Create(options, error);
+  ASSERT_TRUE(backend) << error;
+  SDL_Rect usable;
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+  ASSERT_LT(usable.h, 1800) << "the X server's screen is large enough for 3x";
+  EXPECT_EQ(backend->scale(), plat::LargestFittingScale(usable.w, usable.h));
+  plat::Surface shown;
+  ASSERT_TRUE(backend->ReadBack(shown));
+  EXPECT_EQ(shown.width(), 800 * backend->scale());
+  // (The other line it may say is that this test names no soundfont.)
+  EXPECT_EQ(std::count_if(told.begin(), told.end(),
+                          [](const std::string& line) {
+                            return line.find("--scale 3") != std::string::npos;
+                          }),
+            1);
 }
 
 TEST(RealWindow, AltEnterIsTheGamesEnterWhereTheWindowMayNotTakeTheScreen) {
