@@ -27,7 +27,7 @@ int PickScale(const WindowOptions& options, const SDL_Rect& usable) {
   if (options.scale <= 0) return fit;
   if (options.scale <= fit) return options.scale;
   if (options.tell)
-    options.tell("--scale " + std::to_string(options.scale) + " would not fit the screen's " +
+    options.tell("--scale " + std::to_string(options.scale) + " does not fit the screen's usable " +
                  std::to_string(usable.w) + " x " + std::to_string(usable.h) +
                  " pixels; the window opens at scale " + std::to_string(fit));
   return fit;
