@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -115,6 +116,8 @@ bool g_mixerOpen = false;
 // one line instead of the synthesiser's screenful of errors.
 std::string SoundFontProblem(const std::string& path) {
   if (path.empty()) return "no soundfont is installed";
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return "the soundfont " + path + " is missing";
   std::ifstream in(path, std::ios::binary);
   if (!in) return "the soundfont " + path + " cannot be read";
   char head[12] = {};
