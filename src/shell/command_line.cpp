@@ -34,7 +34,7 @@ bool ParseCommandLine(int argc, char** argv, Options& o, std::string& error) {
     else if (arg == "--game-dir") { if (!value(o.gameDir)) return false; }
     else if (arg == "--script") { if (!value(o.script)) return false; }
     else if (arg == "--trace") { if (!value(o.trace)) return false; }
-    else if (arg == "--shots") { if (!value(o.shots)) return false; }
+    else if (arg == "--shots") { if (!value(o.shots)) return false; o.shotsNamed = true; }
     else if (arg == "--dump-state") { if (!value(o.dumpState)) return false; }
     else if (arg == "--record") { if (!value(o.record)) return false; }
     else if (arg == "--replay") { if (!value(o.replay)) return false; }

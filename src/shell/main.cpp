@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
     journal.EndReplay();
     // In the window the player plays on from where the journal ends.
     if (!headless) loop.Run();
-    if (headless && !options.shots.empty() &&
+    if (headless && options.shotsNamed &&
         !SaveWindowShot((std::filesystem::path(options.shots) / "replay-end.png").string()))
       status = Fail(2, "cannot write the picture replay-end.png in " + options.shots);
     if (!options.dumpState.empty() && !WriteStateDump(options.dumpState))
