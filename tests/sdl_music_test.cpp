@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "platform/sdl_audio.h"
 #include "test_folder.h"
@@ -33,7 +34,9 @@ TEST(SdlMusic, AFinishedTrackSaysStoppedAndPlaysAgainFromTheStart) {
   TestFolder folder;
   folder.Write("short.mid", ShortMidi());
   {
-    std::unique_ptr<plat::AudioDevice> audio = plat::OpenSdlAudio(font);
+    plat::AudioOptions options;
+    options.soundFont = font;
+    std::unique_ptr<plat::AudioDevice> audio = plat::OpenSdlAudio(options);
     std::string answer;
     ASSERT_EQ(audio->SendMusicCommand("open \"" + (folder / "short.mid") + "\" alias bgm", answer), 0);
     ASSERT_EQ(audio->SendMusicCommand("play bgm", answer), 0);
@@ -67,7 +70,7 @@ TEST(SdlMusic, WhatIsNoFileIsSilenceNotACrashOrAHang) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   TestFolder folder;
   {
-    std::unique_ptr<plat::AudioDevice> audio = plat::OpenSdlAudio("");
+    std::unique_ptr<plat::AudioDevice> audio = plat::OpenSdlAudio(plat::AudioOptions{});
     for (const auto& stand : TestFolder::kStands) {
       folder.Put("bg2.mid", stand.stand);
       folder.Put("se5.wav", stand.stand);
@@ -81,6 +84,33 @@ TEST(SdlMusic, WhatIsNoFileIsSilenceNotACrashOrAHang) {
     }
   }
   plat::CloseSdlAudio();
+}
+
+TEST(SdlMusic, ABadSoundFontCostsOneLineAndTurnsTheMusicOff) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  TestFolder folder;
+  folder.Write("short.mid", ShortMidi());
+  folder.Write("notes.sf2", "these are not instruments");
+  folder.Write("wave.sf2", std::string("RIFF\x04\0\0\0WAVE", 12));
+  const std::string cases[] = {folder / "missing.sf2", folder / "notes.sf2", folder / "wave.sf2",
+                               folder.path(), ""};
+  for (const std::string& font : cases) {
+    std::vector<std::string> lines;
+    plat::AudioOptions options{font, 100, 100,
+                               [&](const std::string& line) { lines.push_back(line); }};
+    {
+      std::unique_ptr<plat::AudioDevice> audio = plat::OpenSdlAudio(options);
+      std::string answer;
+      const std::string open = "open \"" + (folder / "short.mid") + "\" alias bgm";
+      EXPECT_NE(audio->SendMusicCommand(open, answer), 0) << font;
+    }
+    plat::CloseSdlAudio();
+    ASSERT_EQ(lines.size(), 1u) << font;
+    EXPECT_NE(lines[0].find("the music is off"), std::string::npos) << lines[0];
+    if (!font.empty()) {
+      EXPECT_NE(lines[0].find(font), std::string::npos) << lines[0];
+    }
+  }
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ void EventLoop::Post(const InputEvent& event) {
 void EventLoop::PumpInput() {
   std::deque<InputEvent> arrived;
   backend_.Pump(arrived);
+  // A replay's input is the journal's alone.
+  if (journal_ && journal_->replaying()) arrived.clear();
   for (const InputEvent& e : arrived) Post(e);
   if (backend_.CloseRequested()) CloseNow();
 }
@@ -50,6 +52,12 @@ void EventLoop::PumpInput() {
 void EventLoop::CloseNow() {
   // Closing the window ends the run at once, even in the middle of a handler's pause: the game
   // keeps nothing unsaved that a later step would write.
+  if (journal_ && journal_->recording()) {
+    JournalEntry e;
+    e.kind = JournalEntry::Kind::Close;
+    e.pause = currentPause_;
+    Note(e);
+  }
   if (hooks_) hooks_->OnClose();
   if (exitAction_) exitAction_();
   std::exit(0);
@@ -90,6 +98,12 @@ void EventLoop::Dispatch(const InputEvent& e) {
     }
     trace_.End();
   }
+  if (journal_ && journal_->recording()) {
+    JournalEntry entry;
+    entry.kind = JournalEntry::Kind::Input;
+    entry.input = e;
+    Note(entry);
+  }
   inHandler_ = true;
   if (hooks_) hooks_->OnInput(e);
   AfterHandler();
@@ -99,6 +113,12 @@ void EventLoop::DispatchTimer(int id) {
   if (trace_.enabled()) {
     trace_.Begin("tick").Field("timer", timers_.name(id));
     trace_.End();
+  }
+  if (journal_ && journal_->recording()) {
+    JournalEntry entry;
+    entry.kind = JournalEntry::Kind::Tick;
+    entry.timer = timers_.name(id);
+    Note(entry);
   }
   inHandler_ = true;
   if (hooks_) hooks_->OnTimer(id);
@@ -177,14 +197,94 @@ void EventLoop::Pause(int ms) {
   }
   const std::uint64_t start = Now();
   const std::uint64_t span = std::uint64_t(std::max(ms, 0));
+  currentPause_ = pauses_++;
+  const bool replaying = journal_ && journal_->replaying();
   while (!quitting_) {
     PumpInput();
     PresentIfChanged();
-    if (backend_.SpaceHeld()) break;
+    if (replaying) {
+      // The journal says where the player's space key or the window's close ended this pause.
+      const JournalEntry* next = journal_->Peek();
+      if (next && next->pause == currentPause_ && next->kind == JournalEntry::Kind::Cut) {
+        WaitUntil(start + next->elapsed);
+        journal_->Skip();
+        break;
+      }
+      if (next && next->pause == currentPause_ && next->kind == JournalEntry::Kind::Close) {
+        WaitUntil(journal_->start + next->time);
+        journal_->Skip();
+        CloseNow();
+      }
+    } else if (backend_.SpaceHeld()) {
+      if (journal_ && journal_->recording()) {
+        JournalEntry e;
+        e.kind = JournalEntry::Kind::Cut;
+        e.pause = currentPause_;
+        e.elapsed = Now() - start;
+        Note(e);
+      }
+      break;
+    }
     // "More than ms" has passed: the old tick count moved in whole milliseconds.
     if (Now() - start > span) break;
     backend_.PauseSlice(start + span + 1);
   }
+  currentPause_ = -1;
+}
+
+void EventLoop::SetJournal(Journal* journal) {
+  journal_ = journal;
+  if (journal_) journal_->start = Now();
+}
+
+void EventLoop::Note(JournalEntry entry) {
+  entry.time = Now() - journal_->start;
+  journal_->Note(entry);
+}
+
+void EventLoop::WaitUntil(std::uint64_t time) {
+  while (Now() < time) {
+    PumpInput();
+    backend_.PauseSlice(time);
+  }
+}
+
+bool EventLoop::ReplayOne() {
+  if (quitting_ || !journal_ || !journal_->replaying()) return false;
+  PumpInput();
+  const JournalEntry* next = journal_->Peek();
+  if (!next) return false;
+  const JournalEntry e = *next;
+  // In a window the replay keeps the recording's pace; headless the clock jumps there.
+  while (Now() < journal_->start + e.time) {
+    PumpInput();
+    backend_.IdleUntil(journal_->start + e.time);
+  }
+  journal_->Skip();
+  switch (e.kind) {
+    case JournalEntry::Kind::Input:
+      Dispatch(e.input);
+      return true;
+    case JournalEntry::Kind::Tick:
+      for (int id = 0; id < timers_.count(); ++id) {
+        if (timers_.name(id) != e.timer) continue;
+        if (!timers_.running(id)) break;
+        DispatchTimer(id);
+        return true;
+      }
+      journal_->WentApart("the timer " + e.timer + " does not run here");
+      return false;
+    case JournalEntry::Kind::Close:
+      if (e.pause < 0) CloseNow();
+      break;
+    case JournalEntry::Kind::Cut:
+    case JournalEntry::Kind::Music:
+      break;
+  }
+  journal_->WentApart("a " + std::string(e.kind == JournalEntry::Kind::Music ? "music answer"
+                                                                            : "pause") +
+                      " the game did not ask for");
+  return false;
 }
 
 }  // namespace plat

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/backend.h"
+#include "platform/run_journal.h"
 #include "platform/timers.h"
 #include "platform/trace.h"
 
@@ -68,6 +69,13 @@ class EventLoop {
   // What to do last when the window is closed: the caller's clean-up before the process exits.
   void SetExitAction(std::function<void()> action) { exitAction_ = std::move(action); }
 
+  // Keeps a journal of the run from now on, or plays one back (see ReplayOne).
+  void SetJournal(Journal* journal);
+  // Handles the journal's next input or tick when its time has come; false at the journal's end
+  // or where the game no longer matches it (the journal's fault() says where). The player's own
+  // input is not heard meanwhile; closing the window still ends the run.
+  bool ReplayOne();
+
   // Presents the screen when it changed since it was last shown.
   void PresentIfChanged();
 
@@ -92,6 +100,11 @@ class EventLoop {
   std::uint64_t presentedGeneration_ = ~0ULL;
   int presentedX_ = -1, presentedY_ = -1;
   std::optional<std::pair<int, int>> tracedModes_;
+  Journal* journal_ = nullptr;
+  int pauses_ = 0;         // the pauses so far, numbering them for the journal
+  int currentPause_ = -1;  // the pause running now
+  void Note(JournalEntry entry);
+  void WaitUntil(std::uint64_t time);
 };
 
 }  // namespace plat

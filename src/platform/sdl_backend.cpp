@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/screenshots.h"
 #include "platform/sdl_audio.h"
 
 namespace plat {
@@ -12,18 +13,30 @@ struct SdlBackend::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
+  SDL_Texture* step = nullptr;  // the sharp scaling's whole-multiple picture
+  int stepScale = 0;
   std::unique_ptr<AudioDevice> audio;
 };
 
 namespace {
 
-int PickScale(const WindowOptions& options) {
-  if (options.scale > 0) return options.scale;
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  // Leave room for the desktop's own panels around the window.
-  const int fit = std::min(usable.w * 9 / 10 / kWindowWidth, usable.h * 9 / 10 / kWindowHeight);
-  return std::clamp(fit, 1, 4);
+// The largest whole multiple that fits the desktop's usable area (the window has no frame), or the
+// one asked for when it fits; a larger one than fits would put the window off the screen.
+int PickScale(const WindowOptions& options, const SDL_Rect& usable) {
+  const int fit = LargestFittingScale(usable.w, usable.h);
+  if (options.scale <= 0) return fit;
+  if (options.scale <= fit) return options.scale;
+  if (options.tell)
+    options.tell("--scale " + std::to_string(options.scale) + " does not fit the screen's usable " +
+                 std::to_string(usable.w) + " x " + std::to_string(usable.h) +
+                 " pixels; the window opens at scale " + std::to_string(fit));
+  return fit;
+}
+
+SDL_Rect UsableArea() {
+  SDL_Rect usable{0, 0, kWindowWidth, kWindowHeight};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  return usable;
 }
 
 // The old virtual-key numbers the game compares with.
@@ -71,20 +84,25 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std
   self->impl_ = std::make_unique<Impl>();
   Impl& d = *self->impl_;
 
+  self->options_ = options;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // whole multiples, nearest neighbour
-  const int scale = options.fullScreen ? 1 : PickScale(options);
-  Uint32 flags = SDL_WINDOW_HIDDEN;
-  flags |= options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_BORDERLESS;
-  const int pos = options.centred ? int(SDL_WINDOWPOS_CENTERED) : 0;
-  d.window = SDL_CreateWindow(options.title.c_str(), pos, pos, kWindowWidth * scale,
-                              kWindowHeight * scale, flags);
-  if (d.window) d.renderer = SDL_CreateRenderer(d.window, -1, 0);
-  if (d.renderer) {
-    SDL_RenderSetLogicalSize(d.renderer, kWindowWidth, kWindowHeight);
-    SDL_RenderSetIntegerScale(d.renderer, SDL_TRUE);
+  const SDL_Rect usable = UsableArea();
+  self->scale_ = PickScale(options, usable);
+  self->fullScreen_ = options.fullScreen;
+  // The window is borderless; edition 3's sits at the top-left corner of the desktop's usable
+  // area, edition 4's in the middle of the screen. Full screen covers the whole display.
+  SDL_Rect at{options.centred ? int(SDL_WINDOWPOS_CENTERED) : usable.x,
+              options.centred ? int(SDL_WINDOWPOS_CENTERED) : usable.y, kWindowWidth * self->scale_,
+              kWindowHeight * self->scale_};
+  if (options.fullScreen) SDL_GetDisplayBounds(0, &at);
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
+  if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  d.window = SDL_CreateWindow(options.title.c_str(), at.x, at.y, at.w, at.h, flags);
+  if (d.window) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_TARGETTEXTURE);
+  if (!d.renderer && d.window) d.renderer = SDL_CreateRenderer(d.window, -1, 0);
+  if (d.renderer)
     d.texture = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888,
                                   SDL_TEXTUREACCESS_STREAMING, kWindowWidth, kWindowHeight);
-  }
   if (!d.texture) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
@@ -94,7 +112,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std
   SDL_ShowWindow(d.window);
   SDL_RaiseWindow(d.window);
   self->Present(Surface(), 16, 12);
-  d.audio = OpenSdlAudio(options.soundFont);
+  d.audio = OpenSdlAudio({options.soundFont, options.musicVolume, options.effectVolume,
+                          options.tell});
   return self;
 }
 
@@ -102,6 +121,7 @@ SdlBackend::~SdlBackend() {
   if (!impl_) return;
   impl_->audio.reset();
   CloseSdlAudio();
+  if (impl_->step) SDL_DestroyTexture(impl_->step);
   if (impl_->texture) SDL_DestroyTexture(impl_->texture);
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
@@ -121,19 +141,18 @@ void SdlBackend::Pump(std::deque<InputEvent>& queue) {
         closeRequested_ = true;
         break;
       case SDL_WINDOWEVENT:
-        if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) {
-          SDL_RenderClear(impl_->renderer);
-          SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
-          SDL_RenderPresent(impl_->renderer);
-        }
+        if (ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          Render();
         break;
       case SDL_MOUSEBUTTONDOWN: {
         e.kind = InputEvent::Kind::MouseDown;
         e.button = ButtonOf(ev.button.button);
-        e.x = ev.button.x - screenX_;
-        e.y = ev.button.y - screenY_;
+        const bool onWindow = ToGame(ev.button.x, ev.button.y, e);
         // Only a press on the screen picture reaches the game; the black border takes none.
-        if (e.button == MouseButton::None || e.x < 0 || e.y < 0 || e.x >= 768 || e.y >= 576) break;
+        if (e.button == MouseButton::None || !onWindow || e.x < 0 || e.y < 0 || e.x >= 768 ||
+            e.y >= 576)
+          break;
         captureButtons_ |= int(e.button);
         queue.push_back(e);
         break;
@@ -143,16 +162,14 @@ void SdlBackend::Pump(std::deque<InputEvent>& queue) {
         e.button = ButtonOf(ev.button.button);
         if (!(captureButtons_ & int(e.button))) break;
         captureButtons_ &= ~int(e.button);
-        e.x = ev.button.x - screenX_;
-        e.y = ev.button.y - screenY_;
+        ToGame(ev.button.x, ev.button.y, e);
         queue.push_back(e);
         break;
       }
       case SDL_MOUSEMOTION: {
         e.kind = InputEvent::Kind::MouseMove;
-        e.x = ev.motion.x - screenX_;
-        e.y = ev.motion.y - screenY_;
-        const bool inside = e.x >= 0 && e.y >= 0 && e.x < 768 && e.y < 576;
+        const bool onWindow = ToGame(ev.motion.x, ev.motion.y, e);
+        const bool inside = onWindow && e.x >= 0 && e.y >= 0 && e.x < 768 && e.y < 576;
         if (!inside && !captureButtons_) break;
         if (ev.motion.state & SDL_BUTTON_LMASK) e.button = MouseButton::Left;
         else if (ev.motion.state & SDL_BUTTON_RMASK) e.button = MouseButton::Right;
@@ -161,6 +178,7 @@ void SdlBackend::Pump(std::deque<InputEvent>& queue) {
         break;
       }
       case SDL_KEYDOWN: {
+        if (TakeKey(ev.key.keysym.sym, ev.key.keysym.mod, ev.key.repeat != 0)) break;
         e.kind = InputEvent::Kind::KeyDown;
         e.key = VirtualKey(ev.key.keysym.sym);
         if (e.key == 0) break;
@@ -199,10 +217,7 @@ void SdlBackend::Present(const Surface& screen, int x, int y) {
   screenY_ = y;
   ComposeWindow(screen, x, y, window_);
   SDL_UpdateTexture(impl_->texture, nullptr, window_.row(0), kWindowWidth * 4);
-  SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
-  SDL_RenderClear(impl_->renderer);
-  SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
-  SDL_RenderPresent(impl_->renderer);
+  Render();
 }
 
 }  // namespace plat
@@ -220,6 +235,90 @@ bool SdlBackend::ReadBack(Surface& out) {
     for (int x = 0; x < w; ++x) out.row(y)[x] &= 0xFFFFFF;
   out.Touch();
   return true;
+}
+
+}  // namespace plat
+
+namespace plat {
+
+void SdlBackend::Render() {
+  Impl& d = *impl_;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(d.renderer, &w, &h) != 0) return;
+  // The window keeps whole multiples; full screen fills the height unless the player chose
+  // whole multiples there too.
+  placement_ = FullScreenPlacement(w, h, !fullScreen_ || options_.wholeMultiples);
+  const SDL_Rect to{placement_.x, placement_.y, placement_.w, placement_.h};
+  SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(d.renderer);
+  const int k = SharpStepScale(placement_);
+  const bool whole = placement_.w == kWindowWidth * k && placement_.h == kWindowHeight * k;
+  if (!whole && d.stepScale != k) {
+    // Nearest neighbour up to the next whole multiple keeps every pixel square; the smooth step
+    // down from there blurs only the seams between them.
+    if (d.step) SDL_DestroyTexture(d.step);
+    d.step = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               kWindowWidth * k, kWindowHeight * k);
+    if (d.step) SDL_SetTextureScaleMode(d.step, SDL_ScaleModeLinear);
+    d.stepScale = k;
+  }
+  if (!whole && d.step && SDL_SetRenderTarget(d.renderer, d.step) == 0) {
+    SDL_RenderCopy(d.renderer, d.texture, nullptr, nullptr);
+    SDL_SetRenderTarget(d.renderer, nullptr);
+    SDL_RenderCopy(d.renderer, d.step, nullptr, &to);
+  } else {
+    SDL_RenderCopy(d.renderer, d.texture, nullptr, &to);
+  }
+  SDL_RenderPresent(d.renderer);
+}
+
+bool SdlBackend::ToGame(int windowX, int windowY, InputEvent& e) const {
+  int px = 0, py = 0;
+  const bool inside = ScreenToPicture(placement_, windowX, windowY, px, py);
+  e.x = px - screenX_;
+  e.y = py - screenY_;
+  return inside;
+}
+
+// The keys the window keeps for itself: they never reach the game.
+bool SdlBackend::TakeKey(int sym, int mod, bool repeat) {
+  if (sym == SDLK_F12) {
+    if (repeat) return true;
+    std::string error;
+    const std::string path = SaveScreenshot(window_, options_.screenshotFolder, error);
+    if (options_.tell)
+      options_.tell(path.empty() ? "no screenshot: " + error : "screenshot " + path);
+    return true;
+  }
+  if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (mod & KMOD_ALT) &&
+      options_.fullScreenToggle) {
+    if (!repeat) SetFullScreen(!fullScreen_);
+    return true;
+  }
+  return false;
+}
+
+void SdlBackend::SetFullScreen(bool on) {
+  SDL_Window* window = impl_->window;
+  if (on == fullScreen_) return;
+  fullScreen_ = on;
+  if (on) {
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(0, &display) == 0) {
+      SDL_SetWindowPosition(window, display.x, display.y);
+      SDL_SetWindowSize(window, display.w, display.h);
+    }
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(window, 0);
+    const SDL_Rect usable = UsableArea();
+    SDL_SetWindowSize(window, kWindowWidth * scale_, kWindowHeight * scale_);
+    if (options_.centred)
+      SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    else
+      SDL_SetWindowPosition(window, usable.x, usable.y);
+  }
+  Render();
 }
 
 }  // namespace plat

@@ -1,5 +1,7 @@
 #include "save/settings_file.h"
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
 
 #include "platform/files.h"
@@ -26,6 +28,24 @@ std::string SoundFontSetting(const std::string& folder) {
     if (std::filesystem::exists(candidate, ec)) return candidate;
   }
   return "";
+}
+
+}  // namespace velmora
+
+namespace velmora {
+
+bool ReadWholeMultiplesSetting(const std::string& folder) {
+  return plat::ReadIniValue(folder + kSettingsFile, "フルスクリーン", "WholeMultiples", "") ==
+         "True";
+}
+
+int ReadVolumeSetting(const std::string& folder, std::string_view key) {
+  const std::string value = plat::ReadIniValue(folder + kSettingsFile, "音量", key, "");
+  int volume = 0;
+  const char* end = value.data() + value.size();
+  auto [ptr, ec] = std::from_chars(value.data(), end, volume);
+  if (value.empty() || ec != std::errc() || ptr != end) return 100;
+  return std::clamp(volume, 0, 100);
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -15,5 +16,13 @@ std::int16_t ReadFullScreenSetting(const std::string& folder);
 // The General MIDI soundfont for the music: the file the settings name, else the first of
 // Debian's soundfonts that is installed; empty when there is none.
 std::string SoundFontSetting(const std::string& folder);
+
+// Full screen in pure whole multiples of 800 x 600 (section "フルスクリーン", key "WholeMultiples",
+// exactly "True") instead of filling the screen's height with the sharp scaling.
+bool ReadWholeMultiplesSetting(const std::string& folder);
+
+// A volume of section "音量" ("Music" or "Effects"), 0..100: 100, the full level, when the key is
+// missing or not a whole number; numbers outside 0..100 are held to it.
+int ReadVolumeSetting(const std::string& folder, std::string_view key);
 
 }  // namespace velmora

@@ -40,8 +40,10 @@ bool ParseCommandLine(int argc, char** argv, Options& o, std::string& error) {
     else if (arg == "--game-dir") { if (!path(o.gameDir)) return false; }
     else if (arg == "--script") { if (!path(o.script)) return false; }
     else if (arg == "--trace") { if (!path(o.trace)) return false; }
-    else if (arg == "--shots") { if (!path(o.shots)) return false; }
+    else if (arg == "--shots") { if (!path(o.shots)) return false; o.shotsNamed = true; }
     else if (arg == "--dump-state") { if (!path(o.dumpState)) return false; }
+    else if (arg == "--record") { if (!path(o.record)) return false; }
+    else if (arg == "--replay") { if (!path(o.replay)) return false; }
     else if (arg == "--seed") {
       std::uint64_t seed = 0;
       if (!value(v)) return false;
@@ -65,6 +67,10 @@ bool ParseCommandLine(int argc, char** argv, Options& o, std::string& error) {
     error = "--script needs --headless";
     return false;
   }
+  if (!o.replay.empty() && (!o.script.empty() || !o.record.empty())) {
+    error = "--replay plays a journal alone, without --script or --record";
+    return false;
+  }
   return true;
 }
 
@@ -79,7 +85,9 @@ std::string UsageText(const char* program) {
          "  --script FILE         drive a headless run from FILE\n"
          "  --trace FILE          write the run's events to FILE, one JSON line each\n"
          "  --shots DIR           where the script's shots go (default: .)\n"
-         "  --dump-state FILE     write the game's state to FILE at the end of the script\n"
+         "  --dump-state FILE     write the game's state to FILE at the end of the run\n"
+         "  --record FILE         write a journal of the game to FILE, to be played again\n"
+         "  --replay FILE         play the journal FILE again (headless or in the window)\n"
          "  --check-invariants    check the game's state after every event\n";
 }
 

@@ -18,8 +18,11 @@ struct Options {
   std::string script;
   std::string trace;
   std::string shots = ".";
+  bool shotsNamed = false;  // --shots was given (a replay writes its last picture only then)
   std::string dumpState;
   int scale = 0;  // 0: the largest whole multiple that fits the screen
+  std::string record;  // the journal to write
+  std::string replay;  // the journal to play back
 };
 
 // False, with a message naming the bad option, when the command line cannot be used.

@@ -1,4 +1,5 @@
 // The program: reads the command line, opens the window (or runs headless) and runs the game.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,8 @@
 #include "platform/files.h"
 #include "platform/headless_backend.h"
 #include "platform/midi_info.h"
+#include "platform/run_journal.h"
+#include "platform/screenshots.h"
 #include "platform/script.h"
 #include "platform/sdl_backend.h"
 #include "platform/text.h"
@@ -84,6 +87,21 @@ int main(int argc, char** argv) {
       plat::InstanceLock::Result::HeldElsewhere)
     return Fail(1, "the game in " + Launch().folder + " is already running; only one at a time");
 
+  // A journal fixes the seed, so that its games draw what they drew when it was recorded.
+  plat::Journal journal;
+  if (!options.replay.empty()) {
+    if (!journal.Load(options.replay, error)) return Fail(2, error);
+    if (journal.edition() != kEdition.number)
+      return Fail(2, options.replay + " is a journal of edition " +
+                         std::to_string(journal.edition()) + ", not of this one");
+    Launch().seed = journal.seed();
+  } else if (!options.record.empty()) {
+    if (!Launch().seed)
+      Launch().seed = std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+    if (!journal.Create(options.record, *Launch().seed, kEdition.number, error))
+      return Fail(2, error);
+  }
+
   F.FullScreen = ReadFullScreenSetting(Launch().folder);
 
   std::unique_ptr<plat::Backend> backend;
@@ -96,12 +114,22 @@ int main(int argc, char** argv) {
     plat::WindowOptions window;
     window.title = kEdition.title;
     window.fullScreen = kEdition.number == 3 && F.FullScreen == -1;
+    window.fullScreenToggle = kEdition.number == 3;
+    window.wholeMultiples = ReadWholeMultiplesSetting(Launch().folder);
     window.centred = kEdition.number == 4;
     window.scale = options.scale;
     window.soundFont = SoundFontSetting(Launch().folder);
+    window.musicVolume = ReadVolumeSetting(Launch().folder, "Music");
+    window.effectVolume = ReadVolumeSetting(Launch().folder, "Effects");
+    window.screenshotFolder = plat::ScreenshotFolder();
+    window.tell = [](const std::string& line) {
+      std::fprintf(stderr, "%s: %s\n", kEdition.program, line.c_str());
+    };
     backend = plat::SdlBackend::Create(window, error);
     if (!backend) return Fail(1, error + " (try --headless)");
   }
+  if (journal.active())
+    backend = std::make_unique<plat::JournalBackend>(std::move(backend), journal);
 
   plat::TextRenderer text;
   if (!text.ok()) std::fprintf(stderr, "%s: %s\n", kEdition.program, text.describe().c_str());
@@ -127,7 +155,12 @@ int main(int argc, char** argv) {
   trace.SetContext([&] { return loop.Now(); }, [] { return int(F.GameMode); },
                    [] { return int(F.WindowState); });
   M().loop = &loop;
-  loop.SetExitAction([&] { trace.Flush(); });
+  if (journal.active()) loop.SetJournal(&journal);
+  // Closing the window ends the run at once; its state dump, when one is asked for, goes first.
+  loop.SetExitAction([&] {
+    if (!options.dumpState.empty()) WriteStateDump(options.dumpState);
+    trace.Flush();
+  });
 
   if (!Form_Load(error)) {
     trace.Flush();
@@ -136,7 +169,19 @@ int main(int argc, char** argv) {
   }
 
   int status = 0;
-  if (headless) {
+  if (journal.replaying()) {
+    while (loop.ReplayOne()) {
+    }
+    if (!journal.fault().empty()) status = Fail(1, journal.fault());
+    journal.EndReplay();
+    // In the window the player plays on from where the journal ends.
+    if (!headless) loop.Run();
+    if (headless && options.shotsNamed &&
+        !SaveWindowShot((std::filesystem::path(options.shots) / "replay-end.png").string()))
+      status = Fail(2, "cannot write the picture replay-end.png in " + options.shots);
+    if (!options.dumpState.empty() && !WriteStateDump(options.dumpState))
+      status = Fail(2, "cannot write the state dump " + options.dumpState);
+  } else if (headless) {
     ScriptResult result;
     if (script.empty()) {
       if (!loop.RunUntilIdle(MidiTimer, 600000))
@@ -152,6 +197,8 @@ int main(int argc, char** argv) {
       status = Fail(2, "cannot write the state dump " + options.dumpState);
   } else {
     loop.Run();
+    if (!options.dumpState.empty() && !WriteStateDump(options.dumpState))
+      status = Fail(2, "cannot write the state dump " + options.dumpState);
   }
   if (!trace.Flush()) status = Fail(2, "cannot write the whole trace " + options.trace);
   M().loop = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <algorithm>
 #include <chrono>
 #include <sys/resource.h>
 #include <thread>
@@ -23,10 +24,9 @@ double WallSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-std::unique_ptr<plat::SdlBackend> OpenWindow() {
-  plat::WindowOptions options;
+std::unique_ptr<plat::SdlBackend> OpenWindow(plat::WindowOptions options = {}) {
   options.title = "Velmora window test";
-  options.scale = 1;
+  if (!options.fullScreen) options.scale = 1;
   std::string error;
   auto backend = plat::SdlBackend::Create(options, error);
   EXPECT_TRUE(backend) << error;
@@ -93,6 +93,113 @@ TEST(RealWindow, ShowsTheScreenAtItsPlaceAndTakesTheMouseOnIt) {
   EXPECT_EQ(queue[0].x, 100);
   EXPECT_EQ(queue[0].y, 50);
   EXPECT_EQ(queue[1].kind, plat::InputEvent::Kind::MouseUp);
+}
+
+void PushKey(SDL_Keycode sym, Uint16 mod) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = sym;
+  e.key.keysym.mod = mod;
+  SDL_PushEvent(&e);
+}
+
+// Where a colour changes along a row or a column of what the renderer shows: the first pixel
+// that is more `after` than `before`.
+int FirstShownAs(const plat::Surface& shown, bool across, int at, plat::Pixel after) {
+  const int n = across ? shown.width() : shown.height();
+  for (int i = 0; i < n; ++i) {
+    const plat::Pixel p = across ? shown.at(i, at) : shown.at(at, i);
+    const int towards = after == plat::Rgb(0, 0, 255) ? plat::BlueOf(p) - plat::RedOf(p)
+                                                      : plat::GreenOf(p) - plat::RedOf(p);
+    if (towards > 0) return i;
+  }
+  return -1;
+}
+
+TEST(RealWindow, FullScreenFillsTheHeightAndClicksLandOnThePixelShownUnderThem) {
+  plat::WindowOptions options;
+  options.fullScreen = true;
+  options.fullScreenToggle = true;
+  auto backend = OpenWindow(options);
+  ASSERT_TRUE(backend);
+  // Red with a blue right part from x 401 and a green lower part from y 333: edges that fall
+  // between the screen's pixels at this scale.
+  plat::Surface screen(768, 576);
+  for (int y = 0; y < 576; ++y)
+    for (int x = 0; x < 768; ++x)
+      screen.Set(x, y, y >= 333 ? plat::Rgb(0, 255, 0)
+                                : x >= 401 ? plat::Rgb(0, 0, 255) : plat::Rgb(255, 0, 0));
+  backend->Present(screen, 16, 12);
+  plat::Surface shown;
+  ASSERT_TRUE(backend->ReadBack(shown));
+  const plat::Placement p = backend->placement();
+  ASSERT_GT(p.h, 600) << "the picture is not scaled up to the screen";
+  EXPECT_EQ(p.h, shown.height());
+  EXPECT_EQ(p.w, p.h * 4 / 3);
+
+  std::deque<plat::InputEvent> queue;
+  backend->Pump(queue);
+  queue.clear();
+  const int blueFrom = FirstShownAs(shown, true, p.y + p.h / 4, plat::Rgb(0, 0, 255));
+  const int greenFrom = FirstShownAs(shown, false, p.x + p.w / 4, plat::Rgb(0, 255, 0));
+  ASSERT_GT(blueFrom, 0);
+  ASSERT_GT(greenFrom, 0);
+  PushClick(blueFrom - 1, greenFrom - 1);
+  PushClick(blueFrom, greenFrom);
+  backend->Pump(queue);
+  ASSERT_EQ(queue.size(), 4u);
+  EXPECT_EQ(queue[0].x, 400);
+  EXPECT_EQ(queue[0].y, 332);
+  EXPECT_EQ(queue[2].x, 401);
+  EXPECT_EQ(queue[2].y, 333);
+
+  // Alt+Enter goes back to the window, which the game never hears of.
+  PushKey(SDLK_RETURN, KMOD_LALT);
+  queue.clear();
+  backend->Pump(queue);
+  EXPECT_TRUE(queue.empty());
+  EXPECT_FALSE(backend->fullScreen());
+  backend->Present(screen, 16, 12);
+  ASSERT_TRUE(backend->ReadBack(shown));
+  EXPECT_EQ(shown.width(), 800 * backend->scale());
+  EXPECT_EQ(shown.at(16, 12), screen.at(0, 0));
+}
+
+TEST(RealWindow, AScaleLargerThanTheScreenGivesTheLargestThatFitsAndSaysSo) {
+  std::vector<std::string> told;
+  plat::WindowOptions options;
+  options.title = "Velmora window test";
+  options.scale = 3;
+  options.tell = [&](const std::string& line) { told.push_back(line); };
+  std::string error;
+  auto backend = plat::SdlBackend::Create(options, error);
+  ASSERT_TRUE(backend) << error;
+  SDL_Rect usable;
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+  ASSERT_LT(usable.h, 1800) << "the X server's screen is large enough for 3x";
+  EXPECT_EQ(backend->scale(), plat::LargestFittingScale(usable.w, usable.h));
+  plat::Surface shown;
+  ASSERT_TRUE(backend->ReadBack(shown));
+  EXPECT_EQ(shown.width(), 800 * backend->scale());
+  // (The other line it may say is that this test names no soundfont.)
+  EXPECT_EQ(std::count_if(told.begin(), told.end(),
+                          [](const std::string& line) {
+                            return line.find("--scale 3") != std::string::npos;
+                          }),
+            1);
+}
+
+TEST(RealWindow, AltEnterIsTheGamesEnterWhereTheWindowMayNotTakeTheScreen) {
+  auto backend = OpenWindow();
+  ASSERT_TRUE(backend);
+  std::deque<plat::InputEvent> queue;
+  backend->Pump(queue);
+  queue.clear();
+  PushKey(SDLK_RETURN, KMOD_LALT);
+  backend->Pump(queue);
+  ASSERT_EQ(queue.size(), 1u);
+  EXPECT_EQ(queue[0].key, plat::key::Enter);
+  EXPECT_FALSE(backend->fullScreen());
 }
 
 // A real window with the game's loop around it.
