@@ -1,5 +1,7 @@
 #include "campaign/alliances.h"
 
+#include <vector>
+
 #include "state/conventions.h"
 #include "state/form1.h"
 #include "state/roster_bounds.h"
@@ -30,6 +32,40 @@ int DoumeiKoushou() {
   const bool accepted = farStronger ? Rng().Between1And(10) <= virtue
                                     : Rng().Between1And(20) <= virtue + 10;
   return accepted ? kAllianceAccepted : kAllianceRefused;
+}
+
+int DoumeiTaishou() {
+  const int L = F.NowKun;
+  if (!IsKunshu(L)) return 0;
+  const int target = F.KunMokuhyou[L];
+  const int X = IsToshi(target) ? F.ToshiKun[target] : 0;
+  const auto qualifies = [&](int o) {
+    if (!IsKunshu(o) || o == L || o == X || F.Doumei[L][o] != 0) return false;
+    const int theirs = F.KunMokuhyou[o];
+    return !IsToshi(theirs) || F.ToshiKun[theirs] != L;
+  };
+  // Each entry is one chance in the draw; the list grows as far as the map allows.
+  std::vector<int> candidates;
+  for (int c = 1; c <= kToshiLast; ++c) {
+    const int o = F.ToshiKun[c];
+    if (!qualifies(o)) continue;
+    const int capital = F.KunHonkyo[o];
+    if (!IsToshi(capital)) continue;
+    for (int d = 1; d <= kToshiLast; ++d)
+      if (F.ToshiKun[d] == L && F.ToshiKyori[d][capital] <= 10) candidates.push_back(o);
+  }
+  if (IsToshi(target)) {
+    for (int slot = 0; slot <= 3; ++slot) {
+      const int n = F.ToshiRinsetsu[slot][target];
+      if (IsToshi(n) && qualifies(F.ToshiKun[n])) candidates.push_back(F.ToshiKun[n]);
+    }
+  }
+  if (candidates.empty()) return 0;
+  const int P = candidates[std::size_t(Rng().Between1And(int(candidates.size())) - 1)];
+  F.Kingaku = i16(300 * F.KunToshiSuu[P]);
+  const std::int64_t spare =
+      std::int64_t(F.KunKane[L]) - (F.KunNaiseiHi[L] + std::int64_t(F.KunSouHeiK[L]) * 100);
+  return spare >= F.Kingaku ? P : 0;
 }
 
 }  // namespace velmora

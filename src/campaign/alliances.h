@@ -13,5 +13,10 @@ void Teiketsu(int kun1, int kun2);
 void Kaishou(int kun1, int kun2);
 // NowKun asks SelKun: kAllianceAccepted or kAllianceRefused. Nothing is paid here.
 int DoumeiKoushou();
+// The lord the computer lord NowKun approaches, 0 for none. Lords near his cities and the
+// neighbours of his target are weighted by how often they qualify; the lord he means to attack,
+// his allies and those who mean to attack him never qualify. Kingaku is set to the gift for the
+// one drawn, 300 for each of his cities; a gift beyond NowKun's spare gold gives 0.
+int DoumeiTaishou();
 
 }  // namespace velmora

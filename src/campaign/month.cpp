@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "campaign/discontent.h"
 #include "campaign/economy.h"
 #include "campaign/personnel.h"
 #include "state/conventions.h"
@@ -60,7 +61,7 @@ void MonthlyCount() {
     AlliancesRunDown(i);
     // Every lord's target is renewed here (SetTarget) once the computer lords decide.
     Kyukei(i);
-    // The discontent of a computer lord's generals grows here (FumanUP) with the personnel rules.
+    FumanUP(i);
     ControlDecays(i);
   }
 }

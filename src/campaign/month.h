@@ -8,7 +8,8 @@ namespace velmora {
 // Draws a new turn order of the lords still in the game into TurnJun, positions 1..TurnSuu.
 void ChangeTurn();
 // The monthly update of every lord: growth, troops, the computer lords' taxes in March and
-// September, recounts, alliances running down, rest and the decay of control.
+// September, recounts, alliances running down, rest, the discontent of the computer lords'
+// generals and the decay of control.
 void MonthlyCount();
 // Draws the generals of NowKun who make proposals this turn (SingenBusho, SingenSuu).
 void KetteiSinB();

@@ -57,4 +57,41 @@ void KousakuJouhekiJikkou() {
   CountData(F.ToshiKun[city]);
 }
 
+namespace {
+
+// Aims at NowKun's target: false when he has none.
+bool AimAtTarget() {
+  const int t = IsKunshu(F.NowKun) ? F.KunMokuhyou[F.NowKun] : 0;
+  F.SelTo = u8(IsToshi(t) ? t : 0);
+  F.SelKun = u8(IsToshi(t) ? F.ToshiKun[t] : 0);
+  return IsToshi(t) && IsKunshu(F.SelKun);
+}
+
+}  // namespace
+
+void KousakuShuugeki(int phase) {
+  if (phase == 0) {
+    F.Kahi = AimAtTarget() && F.KunToshiHei[F.SelKun] > 0 ? 1 : 0;
+    return;
+  }
+  KousakuShuugekiJikkou();
+}
+
+void KousakuJouheki(int phase) {
+  if (phase == 0) {
+    F.Kahi = AimAtTarget() && F.ToshiJouheki[F.SelTo] > 9 ? 1 : 0;
+    return;
+  }
+  KousakuJouhekiJikkou();
+}
+
+int KousakuShori() {
+  const bool raid = Rng().Between1And(2) == 1;
+  void (*effect)(int) = raid ? KousakuShuugeki : KousakuJouheki;
+  effect(0);
+  if (F.Kahi == 0) return 0;
+  effect(1);
+  return raid ? kSchemeRaid : kSchemeWallDamage;
+}
+
 }  // namespace velmora

@@ -17,5 +17,14 @@ int KousakuSeihi();
 // of the training; wall damage takes 30..50 from the walls, never below 10.
 void KousakuShuugekiJikkou();
 void KousakuJouhekiJikkou();
+// A computer lord's scheme, in two phases. Phase 0 aims at NowKun's target city (SelTo, and its
+// owner SelKun) and sets Kahi to 1 when the effect is possible there, 0 when not: a raid needs a
+// garrison of a thousand a city, wall damage walls above 9. Phase 1 applies the effect.
+void KousakuShuugeki(int phase);
+void KousakuJouheki(int phase);
+// A computer lord's successful scheme: a raid or wall damage with equal chance, when it is
+// possible. The outcome mode (kSchemeRaid, kSchemeWallDamage), 0 when nothing happened. The
+// caller pays for it.
+int KousakuShori();
 
 }  // namespace velmora

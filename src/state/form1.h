@@ -94,6 +94,8 @@ struct Form1 {
   ArrayTo<u8, kBushoLast> BuHeishu{};   // battle value of the charge and order rules
   ArrayTo<u8, kBushoLast> BuTokugi{};   // special skill
   ArrayTo<i16, kBushoLast> BuToujou{};  // year from which a waiting general appears
+  // A free general wandered this month: he moves at most once, even into a city examined later.
+  ArrayTo<u8, kBushoLast> BuIdouZumi{};
   ArrayTo<u8, kBushoLast> BuTousou{};   // escape value when he may be captured
   ArrayTo<u8, kBushoLast> BuKousaku{};  // scheme skill
   ArrayTo2<i32, 20, kBushoLast> BuSingen{};   // (slot 1..20, general): proposal numbers
@@ -172,6 +174,7 @@ struct Form1 {
   // ---- Campaign ----
   u8 Nen = 0;    // year, 1 at a new game
   u8 Tsuki = 0;  // month 1..12
+  bool GekkanFlg = false;  // a monthly event took the map over; it is shown again afterwards
   u8 TurnSuu = 0;                   // lords in this month's order
   ArrayTo<u8, kKunLast> TurnJun{};  // this month's order of lords, positions 1..TurnSuu
   u8 TurnNo = 0;                    // position in TurnJun of the lord acting

@@ -72,6 +72,7 @@ void ForEachField(Form& form, Visit&& visit) {
   VELMORA_FIELD(BuHeishu, kNotSaved);
   VELMORA_FIELD(BuTokugi, kNotSaved);
   VELMORA_FIELD(BuToujou, kSaved);
+  VELMORA_FIELD(BuIdouZumi, kNotSaved);
   VELMORA_FIELD(BuTousou, kNotSaved);
   VELMORA_FIELD(BuKousaku, kNotSaved);
   VELMORA_FIELD(BuSingen, kNotSaved);
@@ -155,6 +156,7 @@ void ForEachField(Form& form, Visit&& visit) {
   // Campaign
   VELMORA_FIELD(Nen, kSaved);
   VELMORA_FIELD(Tsuki, kSaved);
+  VELMORA_FIELD(GekkanFlg, kNotSaved);
   VELMORA_FIELD(TurnSuu, kSaved);
   VELMORA_FIELD(TurnJun, kSaved);
   VELMORA_FIELD(TurnNo, kSaved);
