@@ -23,15 +23,15 @@ void Kaishou(int kun1, int kun2) {
 
 int DoumeiKoushou() {
   const int L = F.NowKun, P = F.SelKun;
-  if (!IsKunshu(L) || !IsKunshu(P)) return kAllianceRefused;
+  if (!IsKunshu(L) || !IsKunshu(P)) return kModeAllianceRefused;
   // With three lords or fewer left, a lord who means to take one of L's cities will not be
   // bought off.
-  if (F.TurnSuu <= 3 && F.ToshiKun[F.KunMokuhyou[P]] == L) return kAllianceRefused;
+  if (F.TurnSuu <= 3 && F.ToshiKun[F.KunMokuhyou[P]] == L) return kModeAllianceRefused;
   const int virtue = F.BuJintoku[F.KunBu[L]];
   const bool farStronger = 3LL * F.KunHeiryoku[L] < F.KunHeiryoku[P];
   const bool accepted = farStronger ? Rng().Between1And(10) <= virtue
                                     : Rng().Between1And(20) <= virtue + 10;
-  return accepted ? kAllianceAccepted : kAllianceRefused;
+  return accepted ? kModeAllianceAccepted : kModeAllianceRefused;
 }
 
 int DoumeiTaishou() {

@@ -1,17 +1,15 @@
 // Alliances: made for twelve months, ended, and negotiated.
 #pragma once
 
-namespace velmora {
+#include "state/modes.h"
 
-// The outcomes of a negotiation, as the screens show them.
-inline constexpr int kAllianceAccepted = 25;
-inline constexpr int kAllianceRefused = 30;
+namespace velmora {
 
 // Makes the alliance of the two lords, both directions, for 12 months.
 void Teiketsu(int kun1, int kun2);
 // Ends it, both directions.
 void Kaishou(int kun1, int kun2);
-// NowKun asks SelKun: kAllianceAccepted or kAllianceRefused. Nothing is paid here.
+// NowKun asks SelKun: kModeAllianceAccepted or kModeAllianceRefused. Nothing is paid here.
 int DoumeiKoushou();
 // The lord the computer lord NowKun approaches, 0 for none. Lords near his cities and the
 // neighbours of his target are weighted by how often they qualify; the lord he means to attack,

@@ -110,7 +110,7 @@ std::vector<PersonnelEvent> CheckKobusho() {
     CountShogun(k, 0);
     CountHeiryoku(k);
     if (k == F.MyKun) {
-      events.push_back({kComingOfAge, k, child, father});
+      events.push_back({kModeComingOfAge, k, child, father});
       F.GekkanFlg = true;
     }
   }

@@ -5,17 +5,12 @@
 
 #include <vector>
 
+#include "state/modes.h"
+
 namespace velmora {
 
-// The modes of the scenes of these events.
-inline constexpr int kComingOfAge = 28;
-inline constexpr int kRivalGeneralLeaves = 92;
-inline constexpr int kRivalGeneralDies = 93;
-inline constexpr int kOwnGeneralLeaves = 94;
-inline constexpr int kOwnGeneralDies = 95;
-
 struct PersonnelEvent {
-  int mode = 0;   // one of the modes above
+  int mode = 0;   // the scene that shows it: kModeComingOfAge, kModeRivalGeneralLeaves, ...
   int kun = 0;    // the lord who lost or gained the general
   int bu = 0;     // the general who left or died, or the child who came of age
   int other = 0;  // the city a departed general went to; the father of a child

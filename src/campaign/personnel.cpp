@@ -19,18 +19,18 @@ void Kyukei(int kun) {
 
 int JinzaiHakkutsu(int freeGeneralsFlag) {
   const int L = F.NowKun;
-  if (freeGeneralsFlag != -1 || !IsKunshu(L)) return kSearchNobodyLeft;
+  if (freeGeneralsFlag != -1 || !IsKunshu(L)) return kModeNobodyLeftToFind;
   const int threshold = F.BuJintoku[F.KunBu[L]] * 6 + 24;
   const int range = int(RoundHalfEven(100 - F.KunMeisei[L] / 2.0));
-  if (Rng().Between1And(range) > threshold) return kSearchNotFound;
+  if (Rng().Between1And(range) > threshold) return kModeSearchNotFound;
   std::vector<int> cities;
   for (int c = 1; c <= kToshiLast; ++c)
     if (F.ToshiKun[c] == L && F.ZaiyaSuu[c] > 0) cities.push_back(c);
-  if (cities.empty()) return kSearchNobodyLeft;
+  if (cities.empty()) return kModeNobodyLeftToFind;
   const int city = cities[std::size_t(Rng().Between1And(int(cities.size())) - 1)];
   F.SelTo = u8(city);
   F.SelBu = u8(Rng().Between1And(std::min<int>(F.ZaiyaSuu[city], kZaiyaBound)));
-  return kSearchFound;
+  return kModeGeneralFound;
 }
 
 bool Touyou(int city, int position) {

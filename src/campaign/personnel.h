@@ -1,12 +1,9 @@
 // The generals' rest, and the search for talent with what follows a find.
 #pragma once
 
-namespace velmora {
+#include "state/modes.h"
 
-// The outcomes of a search for talent, as the screens show them.
-inline constexpr int kSearchNobodyLeft = 45;
-inline constexpr int kSearchNotFound = 15;
-inline constexpr int kSearchFound = 16;
+namespace velmora {
 
 // One rest step for every general of lord kun: each below 6 gains a level.
 void Kyukei(int kun);

@@ -29,9 +29,9 @@ void Kousakusha() {
 
 int KousakuSeihi() {
   const int a = F.KousakushaNo >= 1 && F.KousakushaNo <= 4 ? F.Kousakusha[F.KousakushaNo] : 0;
-  if (F.BuKousaku[a] < Rng().Between1And(10)) return kSchemeFailed;
+  if (F.BuKousaku[a] < Rng().Between1And(10)) return kModeSchemeFailed;
   // Soldiers raid; the others go for the walls.
-  return F.BuMibun[a] == 2 || F.BuMibun[a] == 4 ? kSchemeRaid : kSchemeWallDamage;
+  return F.BuMibun[a] == 2 || F.BuMibun[a] == 4 ? kModeSchemeRaid : kModeSchemeWallDamage;
 }
 
 void KousakuShuugekiJikkou() {
@@ -91,7 +91,7 @@ int KousakuShori() {
   effect(0);
   if (F.Kahi == 0) return 0;
   effect(1);
-  return raid ? kSchemeRaid : kSchemeWallDamage;
+  return raid ? kModeSchemeRaid : kModeSchemeWallDamage;
 }
 
 }  // namespace velmora

@@ -2,12 +2,9 @@
 // its garrison or damage to its walls.
 #pragma once
 
-namespace velmora {
+#include "state/modes.h"
 
-// The outcomes of a scheme, as the screens show them.
-inline constexpr int kSchemeRaid = 47;
-inline constexpr int kSchemeWallDamage = 48;
-inline constexpr int kSchemeFailed = 51;
+namespace velmora {
 
 // Draws one to three volunteers among the player's generals other than himself (Kousakusha).
 void Kousakusha();
@@ -23,7 +20,7 @@ void KousakuJouhekiJikkou();
 void KousakuShuugeki(int phase);
 void KousakuJouheki(int phase);
 // A computer lord's successful scheme: a raid or wall damage with equal chance, when it is
-// possible. The outcome mode (kSchemeRaid, kSchemeWallDamage), 0 when nothing happened. The
+// possible. The outcome mode (kModeSchemeRaid, kModeSchemeWallDamage), 0 when nothing happened. The
 // caller pays for it.
 int KousakuShori();
 

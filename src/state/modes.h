@@ -25,18 +25,23 @@ inline constexpr std::int16_t kModeConfirmRest = 10;
 inline constexpr std::int16_t kModeCapitalTarget = 11;
 inline constexpr std::int16_t kModeConfirmCapital = 12;
 inline constexpr std::int16_t kModeConfirmSearch = 13;
+inline constexpr std::int16_t kModeSearchNotFound = 15;   // "発見できませんでした"
 inline constexpr std::int16_t kModeGeneralFound = 16;     // recruit him or not
 inline constexpr std::int16_t kModeRecruitGreeting = 17;  // the new general's greeting
 inline constexpr std::int16_t kModeSchemeTarget = 18;
 inline constexpr std::int16_t kModeSchemeVolunteer = 19;
 inline constexpr std::int16_t kModeCityDetails = 20;
+inline constexpr std::int16_t kModeAllianceAccepted = 25;   // "…と同盟を" "締結しました"
+inline constexpr std::int16_t kModeComingOfAge = 28;
 inline constexpr std::int16_t kModeProposal = 26;         // a general's proposal to the player
+inline constexpr std::int16_t kModeAllianceRefused = 30;  // "断られました"
 inline constexpr std::int16_t kModeSortie = 32;           // the player names his army
 inline constexpr std::int16_t kModeRivalAllianceOffer = 34;
 // After a war: the notices of captured soldiers and generals, and each prisoner's fate.
 inline constexpr std::int16_t kModeCapturedSoldiers = 35;
 inline constexpr std::int16_t kModeCapturedGenerals = 36;
 inline constexpr std::int16_t kModePrisonerFate = 37;
+inline constexpr std::int16_t kModeNobodyLeftToFind = 45;  // "在野武将はいないようです"
 // The outcomes of a scheme, which the mode machine also takes as requests: after them the
 // next lord's turn begins.
 inline constexpr std::int16_t kModeSchemeRaid = 47;
@@ -56,6 +61,11 @@ inline constexpr std::int16_t kModeTaxReport = 80;
 inline constexpr std::int16_t kModeOptions = 81;
 inline constexpr std::int16_t kModeTimeLimitWarning = 85;
 inline constexpr std::int16_t kModeTimeLimitQuestion = 86;
+// A discontented general leaves his lord or dies in protest: a rival's, or the player's own.
+inline constexpr std::int16_t kModeRivalGeneralLeaves = 92;
+inline constexpr std::int16_t kModeRivalGeneralDies = 93;
+inline constexpr std::int16_t kModeOwnGeneralLeaves = 94;
+inline constexpr std::int16_t kModeOwnGeneralDies = 95;
 inline constexpr std::int16_t kModeRivalProposal = 260;     // a proposal shown for a rival lord
 inline constexpr std::int16_t kModeVictorsLine = 306;       // a winner's line after a war
 inline constexpr std::int16_t kModeWarResultOnce = 496;     // the war result's map, one scene

@@ -71,7 +71,7 @@ TEST_F(Commands, NegotiationsHangOnVirtueAndStrength) {
     F.KunHeiryoku[2] = c.heiryoku2;
     F.KunMokuhyou[2] = u8(c.target2);
     int accepted = 0;
-    for (int i = 0; i < 40; ++i) accepted += DoumeiKoushou() == kAllianceAccepted;
+    for (int i = 0; i < 40; ++i) accepted += DoumeiKoushou() == kModeAllianceAccepted;
     EXPECT_EQ(accepted, c.accepted) << c.what;
   }
 }
@@ -102,8 +102,8 @@ TEST_F(Commands, VolunteersAreOneToThreeOfHisGeneralsNeverHimself) {
 TEST_F(Commands, ASchemesOutcomeHangsOnSkillAndRank) {
   struct Case {
     int skill, mibun, outcome;
-  } cases[] = {{10, 2, kSchemeRaid},       {10, 4, kSchemeRaid}, {10, 3, kSchemeWallDamage},
-               {10, 5, kSchemeWallDamage}, {0, 2, kSchemeFailed}};
+  } cases[] = {{10, 2, kModeSchemeRaid},       {10, 4, kModeSchemeRaid}, {10, 3, kModeSchemeWallDamage},
+               {10, 5, kModeSchemeWallDamage}, {0, 2, kModeSchemeFailed}};
   for (const Case& c : cases) {
     F.Kousakusha[1] = 2;
     F.KousakushaNo = 1;
@@ -137,7 +137,7 @@ TEST_F(Commands, SchemesNeverTakeTroopsOrWallsPastTheirFloor) {
 }
 
 TEST_F(Commands, ASearchFindsOnlyWhereFreeGeneralsAre) {
-  EXPECT_EQ(JinzaiHakkutsu(0), kSearchNobodyLeft);
+  EXPECT_EQ(JinzaiHakkutsu(0), kModeNobodyLeftToFind);
   // Virtue 5 and fame 100: a draw of 1..50 never passes 54.
   F.BuJintoku[F.KunBu[1]] = 5;
   F.KunMeisei[1] = 100;
@@ -147,7 +147,7 @@ TEST_F(Commands, ASearchFindsOnlyWhereFreeGeneralsAre) {
   F.ZaiyaSuu[3] = 1;  // lord 2's city
   F.Zaiya[1][3] = 152;
   for (int i = 0; i < 30; ++i) {
-    ASSERT_EQ(JinzaiHakkutsu(-1), kSearchFound);
+    ASSERT_EQ(JinzaiHakkutsu(-1), kModeGeneralFound);
     EXPECT_EQ(F.SelTo, 2);
     EXPECT_GE(F.SelBu, 1);
     EXPECT_LE(F.SelBu, 2);
@@ -156,7 +156,7 @@ TEST_F(Commands, ASearchFindsOnlyWhereFreeGeneralsAre) {
   F.BuJintoku[F.KunBu[1]] = 0;
   F.KunMeisei[1] = 0;
   int found = 0;
-  for (int i = 0; i < 400; ++i) found += JinzaiHakkutsu(-1) == kSearchFound;
+  for (int i = 0; i < 400; ++i) found += JinzaiHakkutsu(-1) == kModeGeneralFound;
   EXPECT_GT(found, 60);
   EXPECT_LT(found, 140);
 }

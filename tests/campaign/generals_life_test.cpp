@@ -116,10 +116,10 @@ TEST_F(Life, GeneralsAtTheirLimitLeaveOrDieInProtest) {
   struct Case {
     int kun, limit, mibun, mode, troopsLeft;
   } cases[] = {
-      {2, 100, 2, kRivalGeneralLeaves, 4000}, {2, 200, 4, kRivalGeneralDies, 4000},
-      {1, 100, 2, kOwnGeneralLeaves, 4000},   {1, 250, 2, kOwnGeneralDies, 4000},
-      {2, 100, 3, kRivalGeneralLeaves, 5000}, {1, 100, 5, kOwnGeneralLeaves, 5000},
-      {2, 0, 2, kRivalGeneralLeaves, 4000},
+      {2, 100, 2, kModeRivalGeneralLeaves, 4000}, {2, 200, 4, kModeRivalGeneralDies, 4000},
+      {1, 100, 2, kModeOwnGeneralLeaves, 4000},   {1, 250, 2, kModeOwnGeneralDies, 4000},
+      {2, 100, 3, kModeRivalGeneralLeaves, 5000}, {1, 100, 5, kModeOwnGeneralLeaves, 5000},
+      {2, 0, 2, kModeRivalGeneralLeaves, 4000},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -137,7 +137,7 @@ TEST_F(Life, GeneralsAtTheirLimitLeaveOrDieInProtest) {
     EXPECT_EQ(F.KunBushoSuu[c.kun], 4);
     EXPECT_EQ(FindKunBusho(F, c.kun, b), 0);
     EXPECT_EQ(F.KunKougekiHei[c.kun], c.troopsLeft) << "mode " << c.mode << " status " << c.mibun;
-    if (c.mode == kRivalGeneralDies || c.mode == kOwnGeneralDies) {
+    if (c.mode == kModeRivalGeneralDies || c.mode == kModeOwnGeneralDies) {
       EXPECT_EQ(events[0].other, 0);
       for (int city = 1; city <= kToshiLast; ++city) EXPECT_EQ(FindZaiya(F, city, b), 0);
     } else {
@@ -223,7 +223,7 @@ TEST_F(Life, ChildrenComeOfAgeWithTheirFathersLordOrFree) {
     EXPECT_EQ(events.size(), c.shown ? 1u : 0u) << c.father;
     EXPECT_EQ(F.GekkanFlg, c.shown) << c.father;
     if (c.shown) {
-      EXPECT_EQ(events[0].mode, kComingOfAge);
+      EXPECT_EQ(events[0].mode, kModeComingOfAge);
       EXPECT_EQ(events[0].bu, 180);
       EXPECT_EQ(events[0].other, c.father);
     }

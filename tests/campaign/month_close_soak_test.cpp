@@ -39,8 +39,8 @@ TEST(MonthCloseSoak, YearsOfMonthClosesKeepTheStateWhole) {
     MonthlyCount();
     const std::vector<PersonnelEvent> events = MonthlyEventRules();
     for (const PersonnelEvent& e : events) {
-      if (e.mode != kComingOfAge) ++departures;
-      if (F.Tsuki == 1) { EXPECT_EQ(e.mode, kComingOfAge) << "nobody leaves in January"; }
+      if (e.mode != kModeComingOfAge) ++departures;
+      if (F.Tsuki == 1) { EXPECT_EQ(e.mode, kModeComingOfAge) << "nobody leaves in January"; }
     }
     ChangeTurn();
     const std::vector<std::string> broken = CheckInvariants(F);

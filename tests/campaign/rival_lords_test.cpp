@@ -91,8 +91,8 @@ TEST_F(RivalLords, ASchemeStrikesOnlyWhereItCan) {
     int effect;  // the draw: 1 raid, 2 walls
     int garrisonPerCity, walls, target, outcome;
   } cases[] = {
-      {1, 1, 50, 5, kSchemeRaid}, {1, 0, 50, 5, 0}, {2, 0, 10, 5, kSchemeWallDamage},
-      {2, 0, 60, 5, kSchemeWallDamage}, {2, 5, 9, 5, 0}, {1, 1, 50, 0, 0}, {2, 0, 50, 0, 0},
+      {1, 1, 50, 5, kModeSchemeRaid}, {1, 0, 50, 5, 0}, {2, 0, 10, 5, kModeSchemeWallDamage},
+      {2, 0, 60, 5, kModeSchemeWallDamage}, {2, 5, 9, 5, 0}, {1, 1, 50, 0, 0}, {2, 0, 50, 0, 0},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -108,9 +108,9 @@ TEST_F(RivalLords, ASchemeStrikesOnlyWhereItCan) {
       EXPECT_EQ(F.SelTo, 5);
       EXPECT_EQ(F.SelKun, 2);
     }
-    const bool raided = c.outcome == kSchemeRaid;
+    const bool raided = c.outcome == kModeSchemeRaid;
     EXPECT_EQ(F.KunShubiHei[2], c.garrisonPerCity * 1000 + 500 - (raided ? 1000 : 0));
-    if (c.outcome == kSchemeWallDamage)
+    if (c.outcome == kModeSchemeWallDamage)
       EXPECT_LE(F.ToshiJouheki[5], std::max(c.walls - 30, 10));
     else
       EXPECT_EQ(F.ToshiJouheki[5], c.walls);
