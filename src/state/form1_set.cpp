@@ -16,19 +16,20 @@ struct Target {
   std::vector<std::size_t> indexes;
 };
 
-bool ParseSpec(std::string_view spec, Target& target, std::string& error) {
-  const std::size_t open = spec.find('[');
-  target.name = std::string(spec.substr(0, open));
-  if (target.name.empty()) return error = "no field name in '" + std::string(spec) + "'", false;
-  for (std::size_t at = open; at != std::string_view::npos && at < spec.size();) {
-    const std::size_t close = spec.find(']', at);
+// "KunKane[3]": the field's name, then its indexes in brackets.
+bool ParseFieldPath(std::string_view path, Target& target, std::string& error) {
+  const std::size_t open = path.find('[');
+  target.name = std::string(path.substr(0, open));
+  if (target.name.empty()) return error = "no field name in '" + std::string(path) + "'", false;
+  for (std::size_t at = open; at != std::string_view::npos && at < path.size();) {
+    const std::size_t close = path.find(']', at);
     std::size_t index = 0;
-    const char* first = spec.data() + at + 1;
-    const char* last = spec.data() + (close == std::string_view::npos ? spec.size() : close);
+    const char* first = path.data() + at + 1;
+    const char* last = path.data() + (close == std::string_view::npos ? path.size() : close);
     const auto [end, ec] = std::from_chars(first, last, index);
-    if (spec[at] != '[' || close == std::string_view::npos || ec != std::errc() || end != last ||
+    if (path[at] != '[' || close == std::string_view::npos || ec != std::errc() || end != last ||
         first == last)
-      return error = "'" + std::string(spec) + "' is no field name with [index]es", false;
+      return error = "'" + std::string(path) + "' is no field name with [index]es", false;
     target.indexes.push_back(index);
     at = close + 1;
   }
@@ -79,9 +80,9 @@ bool Assign(T& member, const Target& target, std::size_t depth, std::int64_t val
 
 }  // namespace
 
-bool SetField(Form1& form, std::string_view spec, std::int64_t value, std::string& error) {
+bool SetField(Form1& form, std::string_view fieldPath, std::int64_t value, std::string& error) {
   Target target;
-  if (!ParseSpec(spec, target, error)) return false;
+  if (!ParseFieldPath(fieldPath, target, error)) return false;
   bool found = false, written = false;
   ForEachField(form, [&](const FieldInfo& info, auto& member) {
     if (found || target.name != info.name) return;

@@ -10,9 +10,9 @@
 
 namespace velmora {
 
-// Writes `value` into the field `spec` names, nothing else (no recount). Fails, leaving the
+// Writes `value` into the field `fieldPath` names, nothing else (no recount). Fails, leaving the
 // state as it was and saying why in `error`, for an unknown name, the wrong number of indexes,
 // an index past the field's last, a value outside the field's width, or a text field.
-bool SetField(Form1& form, std::string_view spec, std::int64_t value, std::string& error);
+bool SetField(Form1& form, std::string_view fieldPath, std::int64_t value, std::string& error);
 
 }  // namespace velmora

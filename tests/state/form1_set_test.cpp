@@ -29,7 +29,7 @@ TEST(SetField, WritesScalarsAndIndexedFields) {
 
 TEST(SetField, RefusesWhatIsNoFieldOrDoesNotFit) {
   struct Case {
-    const char* spec;
+    const char* fieldPath;
     long long value;
     const char* says;
   } cases[] = {
@@ -52,9 +52,9 @@ TEST(SetField, RefusesWhatIsNoFieldOrDoesNotFit) {
     auto f = std::make_unique<Form1>();
     const auto before = std::make_unique<Form1>(*f);
     std::string error;
-    EXPECT_FALSE(SetField(*f, c.spec, c.value, error)) << c.spec;
-    EXPECT_NE(error.find(c.says), std::string::npos) << c.spec << ": " << error;
-    EXPECT_TRUE(*f == *before) << c.spec;
+    EXPECT_FALSE(SetField(*f, c.fieldPath, c.value, error)) << c.fieldPath;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.fieldPath << ": " << error;
+    EXPECT_TRUE(*f == *before) << c.fieldPath;
   }
 }
 
