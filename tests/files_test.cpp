@@ -33,14 +33,14 @@ TEST(SettingsFile, OnlyTheExactValueTrueGivesFullScreen) {
   for (const Case& c : cases) {
     TestFolder folder;
     folder.Write(velmora::kSettingsFile, c.bytes);
-    EXPECT_EQ(velmora::ReadFullScreenSetting(folder.path() + "/"), c.expected) << c.name;
+    EXPECT_EQ(velmora::ReadSettings(folder.path() + "/").fullScreen, c.expected) << c.name;
   }
   TestFolder none;
-  EXPECT_EQ(velmora::ReadFullScreenSetting(none.path() + "/"), 0) << "missing file";
+  EXPECT_EQ(velmora::ReadSettings(none.path() + "/").fullScreen, 0) << "missing file";
   // What is no file reads as no settings, unread: a pipe must not hold the start.
   for (const auto& stand : TestFolder::kStands) {
     none.Put(velmora::kSettingsFile, stand.stand);
-    EXPECT_EQ(velmora::ReadFullScreenSetting(none.path() + "/"), 0) << stand.reason;
+    EXPECT_EQ(velmora::ReadSettings(none.path() + "/").fullScreen, 0) << stand.reason;
   }
 }
 
@@ -48,10 +48,10 @@ TEST(SettingsFile, ASoundFontCanBeNamed) {
   TestFolder folder;
   folder.Write("Big.sf2", "sfbk");
   folder.Write(velmora::kSettingsFile, "[音源]\nSoundFont=" + (folder / "Big.sf2") + "\n");
-  EXPECT_EQ(velmora::SoundFontSetting(folder.path() + "/"), folder / "Big.sf2");
+  EXPECT_EQ(velmora::ReadSettings(folder.path() + "/").soundFont, folder / "Big.sf2");
   // A pipe named there would hold the synthesiser for ever; the usual choice stands instead.
   folder.Put("Big.sf2", TestFolder::Stand::Pipe);
-  EXPECT_NE(velmora::SoundFontSetting(folder.path() + "/"), folder / "Big.sf2");
+  EXPECT_NE(velmora::ReadSettings(folder.path() + "/").soundFont, folder / "Big.sf2");
 }
 
 TEST(Text, ShiftJisBecomesUtf8AndUtf8StaysAsItIs) {

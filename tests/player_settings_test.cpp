@@ -31,18 +31,18 @@ TEST(SettingsFile, VolumesAreWholeNumbersHeldTo0To100) {
   for (const Case& c : cases) {
     TestFolder folder;
     if (!c.bytes.empty()) folder.Write(velmora::kSettingsFile, c.bytes);
-    EXPECT_EQ(velmora::ReadVolumeSetting(folder.path() + "/", "Music"), c.music) << c.name;
-    EXPECT_EQ(velmora::ReadVolumeSetting(folder.path() + "/", "Effects"), c.effects) << c.name;
+    EXPECT_EQ(velmora::ReadSettings(folder.path() + "/").musicVolume, c.music) << c.name;
+    EXPECT_EQ(velmora::ReadSettings(folder.path() + "/").effectVolume, c.effects) << c.name;
   }
 }
 
 TEST(SettingsFile, WholeMultiplesOnlyForTheExactValueTrue) {
   TestFolder folder;
   folder.Write(velmora::kSettingsFile, "[フルスクリーン]\nFullScreen=True\nWholeMultiples=True\n");
-  EXPECT_TRUE(velmora::ReadWholeMultiplesSetting(folder.path() + "/"));
+  EXPECT_TRUE(velmora::ReadSettings(folder.path() + "/").wholeMultiples);
   folder.Write(velmora::kSettingsFile, "[フルスクリーン]\nWholeMultiples=yes\n");
-  EXPECT_FALSE(velmora::ReadWholeMultiplesSetting(folder.path() + "/"));
-  EXPECT_EQ(velmora::ReadFullScreenSetting(folder.path() + "/"), 0);
+  EXPECT_FALSE(velmora::ReadSettings(folder.path() + "/").wholeMultiples);
+  EXPECT_EQ(velmora::ReadSettings(folder.path() + "/").fullScreen, 0);
 }
 
 struct Environment {

@@ -10,7 +10,6 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/whole_file.h"
 
 namespace plat {
 
@@ -74,14 +73,6 @@ std::string ToUtf8(std::string_view bytes) {
   iconv_close(cd);
   out.resize(out.size() - outLeft);
   return out;
-}
-
-std::string ReadIniValue(const std::string& path, std::string_view section, std::string_view key,
-                         std::string_view fallback) {
-  // The settings are a few lines; a folder, pipe or huge file in their place reads as none.
-  std::string raw, why;
-  if (!ReadRegularFile(path, 64u << 10, raw, why)) return std::string(fallback);
-  return IniValueOf(raw, section, key, fallback);
 }
 
 std::string IniValueOf(std::string raw, std::string_view section, std::string_view key,

@@ -9,12 +9,9 @@ namespace plat {
 // The folder that holds the running program, with a trailing '/'.
 std::string ProgramFolder();
 
-// Reads a value of an INI file, written in UTF-8 or Shift-JIS; section and key names compare as
+// A value of an INI file's text, written in UTF-8 or Shift-JIS; section and key names compare as
 // the old profile reader did (case-insensitive for ASCII), the value is returned in UTF-8 with
-// surrounding spaces removed. A missing file, section or key gives `fallback`.
-std::string ReadIniValue(const std::string& path, std::string_view section, std::string_view key,
-                         std::string_view fallback);
-// The same on the text of an INI file already in memory.
+// surrounding spaces removed. A missing section or key gives `fallback`.
 std::string IniValueOf(std::string text, std::string_view section, std::string_view key,
                        std::string_view fallback);
 

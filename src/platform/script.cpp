@@ -12,13 +12,9 @@
 namespace plat {
 namespace {
 
-bool ParseInt(const std::string& word, int& value) {
-  const char* end = word.data() + word.size();
-  auto [ptr, ec] = std::from_chars(word.data(), end, value);
-  return ec == std::errc() && ptr == end;
-}
-
-bool ParseLong(const std::string& word, long long& value) {
+// A whole number that is the whole word, in the width of `value`.
+template <typename T>
+bool ParseInt(const std::string& word, T& value) {
   const char* end = word.data() + word.size();
   auto [ptr, ec] = std::from_chars(word.data(), end, value);
   return ec == std::errc() && ptr == end;
@@ -122,7 +118,7 @@ bool ParseScript(const std::string& text, const std::string& fileName,
         break;
       case Verb::Set:
         // Whether the field exists and the value fits it is the game's to say, when it runs.
-        if (args != 2 || !ParseLong(w[2], c.value))
+        if (args != 2 || !ParseInt(w[2], c.value))
           return fail("set needs a field name and a whole number");
         c.name = w[1];
         break;

@@ -3,19 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/files.h"
+#include "platform/whole_file.h"
 
 namespace velmora {
+namespace {
 
-std::int16_t ReadFullScreenSetting(const std::string& folder) {
-  const std::string value =
-      plat::ReadIniValue(folder + kSettingsFile, "フルスクリーン", "FullScreen", "none");
-  return value == "True" ? -1 : 0;
-}
-
-std::string SoundFontSetting(const std::string& folder) {
-  std::string chosen = plat::ReadIniValue(folder + kSettingsFile, "音源", "SoundFont", "");
+std::string SoundFontOf(const std::string& chosen) {
   // A pipe or folder named here would hang or crash the synthesiser: only a file is taken.
   std::error_code named;
   if (!chosen.empty() && std::filesystem::is_regular_file(chosen, named)) return chosen;
@@ -30,22 +26,30 @@ std::string SoundFontSetting(const std::string& folder) {
   return "";
 }
 
-}  // namespace velmora
-
-namespace velmora {
-
-bool ReadWholeMultiplesSetting(const std::string& folder) {
-  return plat::ReadIniValue(folder + kSettingsFile, "フルスクリーン", "WholeMultiples", "") ==
-         "True";
-}
-
-int ReadVolumeSetting(const std::string& folder, std::string_view key) {
-  const std::string value = plat::ReadIniValue(folder + kSettingsFile, "音量", key, "");
+int VolumeOf(const std::string& value) {
   int volume = 0;
   const char* end = value.data() + value.size();
   auto [ptr, ec] = std::from_chars(value.data(), end, volume);
   if (value.empty() || ec != std::errc() || ptr != end) return 100;
   return std::clamp(volume, 0, 100);
+}
+
+}  // namespace
+
+Settings ReadSettings(const std::string& folder) {
+  // The settings are a few lines; a folder, pipe or huge file in their place reads as none.
+  std::string raw, why;
+  if (!plat::ReadRegularFile(folder + kSettingsFile, 64u << 10, raw, why)) raw.clear();
+  auto value = [&](std::string_view section, std::string_view key) {
+    return plat::IniValueOf(raw, section, key, "");
+  };
+  Settings s;
+  s.fullScreen = value("フルスクリーン", "FullScreen") == "True" ? -1 : 0;
+  s.wholeMultiples = value("フルスクリーン", "WholeMultiples") == "True";
+  s.soundFont = SoundFontOf(value("音源", "SoundFont"));
+  s.musicVolume = VolumeOf(value("音量", "Music"));
+  s.effectVolume = VolumeOf(value("音量", "Effects"));
+  return s;
 }
 
 }  // namespace velmora

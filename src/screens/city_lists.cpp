@@ -12,9 +12,6 @@ namespace velmora {
 namespace {
 
 constexpr plat::Pixel kWhite = plat::Rgb(255, 255, 255);
-constexpr plat::Pixel kHighlight = plat::Rgb(255, 184, 143);
-
-void CopyMapToScreen() { MasuTensou(1, 0, 0, 0, 34, 36); }
 
 void ListHover(int X, int Y) {
   F.SelCom = u8(CheckBusho(X, Y));
@@ -29,7 +26,7 @@ void ListHover(int X, int Y) {
   // The card of the general on the row joins here with the city's information window.
   CopyMapToScreen();
   const int top = U.ComY1[row], bottom = U.ComY2[row];
-  plat::DrawBox(U.Display[0], 127, top + 4, 210, bottom - 4, kHighlight);
+  plat::DrawBox(U.Display[0], 127, top + 4, 210, bottom - 4, kRowHighlight);
   plat::DrawBox(U.Display[0], 129, top + 6, 208, bottom - 6, kWhite);
 }
 

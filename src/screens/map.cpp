@@ -18,8 +18,6 @@ namespace {
 constexpr plat::Pixel kBlack = plat::Rgb(0, 0, 0);
 constexpr plat::Pixel kWhite = plat::Rgb(255, 255, 255);
 
-void CopyMapToScreen() { MasuTensou(1, 0, 0, 0, 34, 36); }
-
 // A name over the map: a wide black smear above and below, then the name in white, so it reads
 // on any ground.
 void LabelOnScreen(int x, int y, int size, std::string_view text) {
@@ -37,6 +35,8 @@ bool OnOptionsBox() {
 }
 
 }  // namespace
+
+void CopyMapToScreen() { MasuTensou(1, 0, 0, 0, 34, 36); }
 
 void MapHover(int X, int Y) {
   F.SelToshi = u8(CheckToshi(X, Y));

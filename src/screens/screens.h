@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "platform/surface.h"
 #include "screens/screen.h"
 
 namespace velmora {
@@ -25,5 +26,9 @@ std::span<const Screen> EndingScreens();
 void BackToMap();
 // The map's hover: the owner of the city under the mouse, or the player's own flags.
 void MapHover(int X, int Y);
+// Shows the map from the work buffer again, taking away what a hover drew on the screen.
+void CopyMapToScreen();
+// The frame around the row of a list or window under the mouse.
+inline constexpr plat::Pixel kRowHighlight = plat::Rgb(255, 184, 143);
 
 }  // namespace velmora

@@ -14,7 +14,6 @@ namespace velmora {
 namespace {
 
 constexpr plat::Pixel kWhite = plat::Rgb(255, 255, 255);
-constexpr plat::Pixel kHighlight = plat::Rgb(255, 184, 143);
 
 void SortieHover(int X, int Y) {
   F.SelCom = u8(CheckCom(X, Y));
@@ -29,7 +28,7 @@ void SortieHover(int X, int Y) {
   KaoByouga(9, 9, F.GaitouBu[std::size_t(button - 52 + F.ListTop)], 1, 0);
   MasuTensou(1, 0, 2, 7, 15, 32);
   const int top = U.ComY1[button], bottom = U.ComY2[button];
-  plat::DrawBox(U.Display[0], 76, top + 3, 140, bottom - 3, kHighlight);
+  plat::DrawBox(U.Display[0], 76, top + 3, 140, bottom - 3, kRowHighlight);
   plat::DrawBox(U.Display[0], 77, top + 4, 139, bottom - 4, kWhite);
 }
 
@@ -45,7 +44,7 @@ void CityLordHover(int X, int Y) {
   MasuTensou(1, 0, 5, 9, 30, 29);
   KoukaOn(4);
   const int top = U.ComY1[button];
-  Shikaku(U.Display[0], 128, top, 192, top + 32, kHighlight, "B");
+  Shikaku(U.Display[0], 128, top, 192, top + 32, kRowHighlight, "B");
 }
 
 constexpr ButtonRun kSortieWindow[] = {{51, 75, Edge::Strict}};

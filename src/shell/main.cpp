@@ -102,7 +102,8 @@ int main(int argc, char** argv) {
       return Fail(2, error);
   }
 
-  F.FullScreen = ReadFullScreenSetting(Launch().folder);
+  const Settings settings = ReadSettings(Launch().folder);
+  F.FullScreen = settings.fullScreen;
 
   std::unique_ptr<plat::Backend> backend;
   plat::HeadlessBackend* headless = nullptr;
@@ -115,12 +116,12 @@ int main(int argc, char** argv) {
     window.title = kEdition.title;
     window.fullScreen = kEdition.number == 3 && F.FullScreen == -1;
     window.fullScreenToggle = kEdition.number == 3;
-    window.wholeMultiples = ReadWholeMultiplesSetting(Launch().folder);
+    window.wholeMultiples = settings.wholeMultiples;
     window.centred = kEdition.number == 4;
     window.scale = options.scale;
-    window.soundFont = SoundFontSetting(Launch().folder);
-    window.musicVolume = ReadVolumeSetting(Launch().folder, "Music");
-    window.effectVolume = ReadVolumeSetting(Launch().folder, "Effects");
+    window.soundFont = settings.soundFont;
+    window.musicVolume = settings.musicVolume;
+    window.effectVolume = settings.effectVolume;
     window.screenshotFolder = plat::ScreenshotFolder();
     window.tell = [](const std::string& line) {
       std::fprintf(stderr, "%s: %s\n", kEdition.program, line.c_str());

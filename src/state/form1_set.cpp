@@ -1,6 +1,5 @@
 #include "state/form1_set.h"
 
-#include <array>
 #include <charconv>
 #include <limits>
 #include <type_traits>
@@ -36,16 +35,11 @@ bool ParseFieldPath(std::string_view path, Target& target, std::string& error) {
   return true;
 }
 
-template <typename T>
-struct IsStdArray : std::false_type {};
-template <typename T, std::size_t N>
-struct IsStdArray<std::array<T, N>> : std::true_type {};
-
 // Walks down the indexes to the element and writes it, or says why not.
 template <typename T>
 bool Assign(T& member, const Target& target, std::size_t depth, std::int64_t value,
             std::string& error) {
-  if constexpr (IsStdArray<T>::value) {
+  if constexpr (FieldType<T>::kIndexes > 0) {
     if (depth == target.indexes.size()) {
       error = target.name + " takes " + std::to_string(FieldType<T>::kIndexes + depth) +
               " index(es)";
