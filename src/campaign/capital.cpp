@@ -11,7 +11,7 @@ namespace velmora {
 void SentoShori(int phase) {
   // Phase 0, the computer lords' choice of a new capital, comes with their decisions.
   const int k = F.NowKun, city = F.SelTo;
-  if (phase != 1 || !IsKunshu(k) || city < 1 || city > kToshiLast) return;
+  if (phase != 1 || !IsKunshu(k) || !IsToshi(city)) return;
   const int old = F.KunHonkyo[k];
   F.KunHonkyo[k] = u8(city);
   F.KunSihai[k] = i16(F.KunSihai[k] * 8 / 10);

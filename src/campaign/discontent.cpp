@@ -9,8 +9,6 @@
 namespace velmora {
 namespace {
 
-bool IsBusho(int bu) { return bu >= 1 && bu <= kBushoLast; }
-
 // 文官 and 軍師 are moved most by what becomes of their advice.
 bool IsAdviser(int bu) { return F.BuMibun[bu] == 3 || F.BuMibun[bu] == 5; }
 

@@ -134,7 +134,7 @@ void ZeiAndKyuryo(int kun) {
   // troops desert while his generals' discontent rises.
   if (player) F.ZeiHoukoku[1] = F.ZeiHoukoku[2] = 0;
   F.KunKane[kun] = ClampToI32(F.KunKane[kun] + income);
-  for (int i = 2; i <= F.KunBushoSuu[kun] && i <= kKunBushoBound; ++i) {
+  for (int i = 2; i <= KunBushoCount(kun); ++i) {
     const int b = F.KunBusho[i][kun];
     F.BuFuman[b] = i16(std::min(F.BuFuman[b] + 30, int(F.BuFumanGen[b])));
   }
@@ -151,7 +151,7 @@ void ZeiAndKyuryo(int kun) {
 }
 
 void AvKaihatsu(int A, int D, int T) {
-  if (!IsKunshu(A) || T < 1 || T > kToshiLast) return;
+  if (!IsKunshu(A) || !IsToshi(T)) return;
   std::int64_t weighted = 0;
   for (int x = 1; x <= kToshiLast; ++x)
     if (F.ToshiKun[x] == A) weighted += std::int64_t(F.ToshiKibo[x]) * F.KunKaihatsu[A];

@@ -70,7 +70,7 @@ void KetteiSinB() {
   const int L = F.NowKun;
   F.SingenSuu = 0;
   if (!IsKunshu(L)) return;
-  const int n = std::min<int>(F.KunBushoSuu[L], kKunBushoBound);
+  const int n = KunBushoCount(L);
   int k = 3;
   if (L == F.MyKun) {
     if (n <= 3) k = n - 1;

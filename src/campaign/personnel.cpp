@@ -11,7 +11,7 @@ namespace velmora {
 
 void Kyukei(int kun) {
   if (!IsKunshu(kun)) return;
-  for (int i = 1; i <= F.KunBushoSuu[kun] && i <= kKunBushoBound; ++i) {
+  for (int i = 1; i <= KunBushoCount(kun); ++i) {
     const int b = F.KunBusho[i][kun];
     if (F.BuKyuyou[b] < 6) ++F.BuKyuyou[b];
   }
@@ -29,14 +29,13 @@ int JinzaiHakkutsu(int freeGeneralsFlag) {
   if (cities.empty()) return kModeNobodyLeftToFind;
   const int city = cities[std::size_t(Rng().Between1And(int(cities.size())) - 1)];
   F.SelTo = u8(city);
-  F.SelBu = u8(Rng().Between1And(std::min<int>(F.ZaiyaSuu[city], kZaiyaBound)));
+  F.SelBu = u8(Rng().Between1And(ZaiyaCount(city)));
   return kModeGeneralFound;
 }
 
 bool Touyou(int city, int position) {
   const int L = F.NowKun;
-  if (!IsKunshu(L) || city < 1 || city > kToshiLast || position < 1 ||
-      position > F.ZaiyaSuu[city] || position > kZaiyaBound)
+  if (!IsKunshu(L) || !IsToshi(city) || position < 1 || position > ZaiyaCount(city))
     return false;
   const int b = F.Zaiya[position][city];
   // A full list keeps him free where he is, rather than losing him between the two lists.
@@ -46,8 +45,7 @@ bool Touyou(int city, int position) {
 }
 
 bool DeclineFoundGeneral(int city, int position) {
-  if (city < 1 || city > kToshiLast || position < 1 || position > F.ZaiyaSuu[city] ||
-      position > kZaiyaBound)
+  if (!IsToshi(city) || position < 1 || position > ZaiyaCount(city))
     return false;
   const int b = F.Zaiya[position][city];
   if (!AppendTaiki(F, b)) return false;

@@ -15,7 +15,7 @@ void Kousakusha() {
   F.Kousakusha = {};
   F.KousakushaNo = 0;
   if (!IsKunshu(k)) return;
-  const int others = std::min<int>(F.KunBushoSuu[k], kKunBushoBound) - 1;
+  const int others = KunBushoCount(k) - 1;
   std::vector<int> list(std::size_t(std::max(others, 0)) + 1, 0);
   for (int i = 1; i <= others; ++i) list[std::size_t(i)] = F.KunBusho[i + 1][k];
   for (int i = 1; i <= others; ++i) {
@@ -49,7 +49,7 @@ void KousakuShuugekiJikkou() {
 
 void KousakuJouhekiJikkou() {
   const int city = F.SelTo;
-  if (city < 1 || city > kToshiLast) return;
+  if (!IsToshi(city)) return;
   const int damage = Rng().Between1And(21) + 29;  // 30..50
   // Walls already below 10 are not raised to it.
   const int walls = F.ToshiJouheki[city];

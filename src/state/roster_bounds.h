@@ -8,6 +8,7 @@
 
 namespace velmora {
 
+inline bool IsBusho(int Bu1) { return Bu1 >= 1 && Bu1 <= kBushoLast; }
 inline bool IsKunshu(int Kun1) { return Kun1 >= 1 && Kun1 <= kKunLast; }
 inline bool IsToshi(int To1) { return To1 >= 1 && To1 <= kToshiLast; }
 
