@@ -15,20 +15,26 @@ using velmora::U;
 
 struct ShellTest : GameFixture {};
 
-TEST_F(ShellTest, IgnoringACallToArmsCostsTwentyFameButNeverBelowZero) {
+TEST_F(ShellTest, ASchemesOutcomeEndsTheTurnAndAnIgnoredCallToArmsCostsTwentyFame) {
   F.MyKun = 3;
   for (int fame : {50, 12}) {
     F.KunMeisei[3] = std::int16_t(fame);
     F.KunGekibun[3] = 1;
     F.GameMode = 48;
+    velmora::SetInterval(velmora::SenryakuTimer, 0);
     velmora::ShoriKaishi();
     EXPECT_EQ(F.KunMeisei[3], std::max(0, fame - 20));
     EXPECT_EQ(F.KunGekibun[3], 0);
-    EXPECT_EQ(F.GameMode, 76);
+    // The turn went on to the next lord either way.
+    EXPECT_EQ(F.GameMode, 5);
+    EXPECT_EQ(F.WindowState, 4000);
+    EXPECT_EQ(timers.interval(velmora::SenryakuTimer), 1);
   }
+  F.KunMeisei[3] = 40;
   F.GameMode = 47;  // nothing to pay when he answered the call
   velmora::ShoriKaishi();
-  EXPECT_EQ(F.GameMode, 47);
+  EXPECT_EQ(F.KunMeisei[3], 40);
+  EXPECT_EQ(F.GameMode, 5);
 }
 
 TEST_F(ShellTest, TheLogoIsShownOnlyOncePerRun) {

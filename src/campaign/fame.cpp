@@ -22,6 +22,11 @@ bool MeiseiZougen(int result, int winner, int loser) {
   return true;
 }
 
-void GekibunMushi(int kun) { AddMeisei(kun, -20); }
+bool GekibunMushi(int kun) {
+  if (F.KunGekibun[std::size_t(kun)] != 1) return false;
+  AddMeisei(kun, -20);
+  F.KunGekibun[std::size_t(kun)] = 0;
+  return true;
+}
 
 }  // namespace velmora

@@ -1,7 +1,6 @@
 #include "shell/program.h"
 
-#include <algorithm>
-
+#include "campaign/month.h"
 #include "draw/drawing.h"
 #include "draw/pictures.h"
 #include "draw/ui.h"
@@ -15,6 +14,7 @@
 #include "screens/command_buttons.h"
 #include "screens/scene_presenter.h"
 #include "screens/screen.h"
+#include "screens/turn_end.h"
 #include "state/conventions.h"
 #include "state/derived.h"
 #include "state/form1.h"
@@ -33,6 +33,7 @@ bool Form_Load(std::string& error) {
   ShokiCommandButtons();
 
   RecountAfterNewGame();
+  ChangeTurn();
 
   SetInterval(ShoriTimer, 1);
   return true;
@@ -81,17 +82,6 @@ void Title() {
 }
 
 
-// The player ignored a call to arms: his fame suffers before the next lord's turn.
-void AfterCallToArms() {
-  if (F.KunGekibun[F.MyKun] == 1) {
-    F.KunMeisei[F.MyKun] = i16(std::max(0, F.KunMeisei[F.MyKun] - 20));
-    F.KunGekibun[F.MyKun] = 0;
-    F.GameMode = kModeCallToArmsIgnored;
-    Enshutsu();
-  }
-  // The next lord's turn (ReadyTakoku) joins here with the campaign.
-}
-
 }  // namespace
 
 void ShoriKaishi() {
@@ -104,7 +94,7 @@ void ShoriKaishi() {
   // him fame.
   if (request == kModeSchemeRaid || request == kModeSchemeWallDamage ||
       request == kModeSchemeFailed) {
-    AfterCallToArms();
+    EndTurnAfterCommand();
     return;
   }
   // Every other request opens the screen whose record claims it; one no record claims changes

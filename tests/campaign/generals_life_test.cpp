@@ -284,9 +284,16 @@ TEST_F(Life, FameMovesOnlyForAVictoryAndStaysWithinItsBounds) {
     EXPECT_EQ(F.KunMeisei[1], c.winnerAfter) << c.result;
     EXPECT_EQ(F.KunMeisei[2], c.loserAfter) << c.result;
   }
+  // Only a lord still summoned pays for ignoring the call, once.
   F.KunMeisei[2] = 15;
-  GekibunMushi(2);
+  F.KunGekibun[2] = 0;
+  EXPECT_FALSE(GekibunMushi(2));
+  EXPECT_EQ(F.KunMeisei[2], 15);
+  F.KunGekibun[2] = 1;
+  EXPECT_TRUE(GekibunMushi(2));
   EXPECT_EQ(F.KunMeisei[2], 0);
+  EXPECT_EQ(F.KunGekibun[2], 0);
+  EXPECT_FALSE(GekibunMushi(2));
 }
 
 }  // namespace
