@@ -10,4 +10,6 @@ bool LoadAuthoredLines(std::string& error) {
 
 std::vector<std::string> StyleLines(int, int, std::initializer_list<Placeholder>) { return {}; }
 
+void KyoudaiSerifu(int, std::vector<std::string>&) {}
+
 }  // namespace velmora
