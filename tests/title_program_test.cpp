@@ -87,10 +87,13 @@ TEST(TitleProgram, ANewGameChoosesItsLordRefusingOneAndAcceptingAnother) {
   EXPECT_EQ(Field(s5, "MyKun"), owners[kSecond]);
 
   const std::string s6 = ReadFile(game / "s6.json");
-  EXPECT_EQ(Field(s6, "GameMode"), 4);
-  EXPECT_EQ(Field(s6, "WindowState"), 2000);
+  // "では始めます", and the first month runs until the player's own turn.
+  EXPECT_EQ(Field(s6, "GameMode"), 0);
+  EXPECT_EQ(Field(s6, "WindowState"), 1000);
   EXPECT_EQ(Field(s6, "MyKun"), owners[kSecond]);
-  EXPECT_EQ(Field(s6, "TurnNo"), 0);
+  EXPECT_EQ(Field(s6, "NowKun"), owners[kSecond]);
+  EXPECT_EQ(Field(s6, "Tsuki"), 4);
+  EXPECT_EQ(ArrayField(s6, "TurnJun")[std::size_t(Field(s6, "TurnNo"))], owners[kSecond]);
 
   // The music and sounds of the choice, in order: the title's track stays until "はい".
   std::vector<std::string> events;

@@ -99,6 +99,12 @@ void MakeFlameYasen(int DNo, int PX, int PY, int PXX, int PYY) {
   EdgesAndCorners(DNo, PX, PY, PXX, PYY, kBattleFieldFrame);
 }
 
+void SaveDialogArea() {
+  // The title leaves ChipT smaller than the dialog area it must now hold.
+  if (U.ChipT.width() < kDialogW || U.ChipT.height() < kDialogH) U.ChipT.Resize(kDialogW, kDialogH);
+  GazouTensou(U.ChipT, 0, 0, kDialogW, kDialogH, U.Display[1], kDialogX, kDialogY);
+}
+
 void WindowSyoukyo() {
   GazouTensou(U.Display[1], kDialogX, kDialogY, kDialogW, kDialogH, U.ChipT, 0, 0);
   GazouTensou(U.Display[0], 0, 0, 528, 544, U.Display[1], 0, 0);

@@ -18,6 +18,9 @@ void makewaku(int DNo, int PX, int PY, int PXX, int PYY);
 // The frame of the battle fields.
 void MakeFlameYasen(int DNo, int PX, int PY, int PXX, int PYY);
 
+// Keeps the dialog area of the work buffer in ChipT, so the window drawn over it can be taken
+// away again.
+void SaveDialogArea();
 // Removing a dialog saved in ChipT.
 void WindowSyoukyo();
 void WindowSyoukyoSingo();  // the 400 x 192 dialogs

@@ -1,5 +1,7 @@
 #include "engine/machine.h"
 
+#include "engine/sound.h"
+
 namespace velmora {
 
 Machine& M() {
@@ -15,6 +17,17 @@ void RegisterTimers(plat::Timers& timers) {
 
 void SetInterval(Timer timer, int ms) {
   if (M().loop) M().loop->SetTimer(timer, ms);
+}
+
+void Form_Unload() {
+  KoukaOff();
+  BgmStop();
+  BgmClose();
+}
+
+void EndProgram() {
+  Form_Unload();
+  if (M().loop) M().loop->Quit();
 }
 
 }  // namespace velmora

@@ -22,6 +22,10 @@ Machine& M();
 void RegisterTimers(plat::Timers& timers);
 // An interval of 0 stops the timer; any other restarts its count.
 void SetInterval(Timer timer, int ms);
+// The end, as the window's closing does it: the effect stopped, the music closed.
+void Form_Unload();
+// Ends the program after the running handler, as the game's own end does.
+void EndProgram();
 
 }  // namespace velmora
 

@@ -84,9 +84,7 @@ void LayoutP(const SceneText& text) {
   plat::Surface& d = U.Display[1];
   MasuTensou(2, 1, 34, 9, 48, 17);
   ComFuka();
-  // The title leaves ChipT smaller than the dialog area it must now hold.
-  if (U.ChipT.width() < kDialogW || U.ChipT.height() < kDialogH) U.ChipT.Resize(kDialogW, kDialogH);
-  GazouTensou(U.ChipT, 0, 0, kDialogW, kDialogH, d, kDialogX, kDialogY);
+  SaveDialogArea();
   MasuTensou(1, 0, 0, 0, 48, 36);
 
   MakeWindow(1, 12, 7, 22, 18, -1);

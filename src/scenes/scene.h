@@ -9,5 +9,9 @@ void TitleScene();
 void ChooseLordScene();   // the prompt to choose a lord
 void ConfirmLordScene();  // the question that confirms him
 void StartScene();        // "では始めます"
+void TaxReportScene();    // the half-yearly accounts
+// The time limit: phase 0 the usurper's warning, phase 1 the usurpation and its question.
+void MuhonEnshutsu(int Phase);
+void CurtainToTitleScene();  // the curtain from a finished game back to the title
 
 }  // namespace velmora

@@ -1,9 +1,53 @@
 // The questions after the endings: play again after a victory, or after a defeat.
+#include <cstdio>
+#include <string>
+
+#include "draw/drawing.h"
+#include "engine/machine.h"
+#include "engine/sound.h"
+#include "map/main_map.h"
+#include "map/map_panel.h"
+#include "scenes/scene.h"
+#include "screens/fresh_game.h"
 #include "screens/screens.h"
+#include "state/form1.h"
 #include "state/modes.h"
 
 namespace velmora {
 namespace {
+
+// A fresh game is prepared and the curtain falls back to the title.
+void ReturnToTitle() {
+  std::string error;
+  if (!PrepareFreshGame(error)) {
+    // The scenario went missing while the game ran: nothing to start again with.
+    std::fprintf(stderr, "velmora: %s\n", error.c_str());
+    EndProgram();
+    return;
+  }
+  MainGamen();
+  MasuTensou(2, 1, 0, 0, 48, 36);
+  ToshiData();
+  PutHata(0, 1);
+  CurtainToTitleScene();
+  F.GameMode = kRequestBackToTitle;
+  SetInterval(ShoriTimer, 1);
+}
+
+// After a defeat or the usurpation: "はい" plays again from the title, "いいえ" ends the program.
+void AnswerDefeatQuestion() {
+  // The war's own state is cleared here (ClearWarHensuu) once the wars are built.
+  if (F.SelCom == 19) {
+    BgmStop();
+    BgmClose();
+    if (F.BgmOK) ChangeBgm(2);
+    ReturnToTitle();
+  } else if (F.SelCom == 20) {
+    BgmStop();
+    BgmClose();
+    EndProgram();
+  }
+}
 
 constexpr HitRule kQuestion = {CityTest::None, ButtonTest::Command, kDialogAnswers};
 
@@ -14,10 +58,14 @@ constexpr ModeRequest kDefeatRequests[] = {
     {kRequestTimeLimitDefeat, kModeDefeatQuestion, kUnchanged},
     {kRequestDefeat, kModeDefeatQuestion, kUnchanged}};
 
+constexpr ClickRoute kDefeatRoutes[] = {
+    {kWindowQuestion + 19, kWindowQuestion + 20, true, AnswerDefeatQuestion}};
+
 constexpr Screen kScreens[] = {
     {.mode = kModeDefeatQuestion,
      .name = "defeat question",
      .hit = kQuestion,
+     .routes = kDefeatRoutes,
      .requests = kDefeatRequests},
     {.mode = kModeVictoryQuestion,
      .name = "victory question",

@@ -5,6 +5,7 @@
 #include "screens/dispatch.h"
 #include "screens/lord_choice.h"
 #include "screens/scene_presenter.h"
+#include "screens/turn_end.h"
 #include "state/form1.h"
 #include "state/modes.h"
 
@@ -33,9 +34,10 @@ void AnswerLordChoice() {
   F.GameMode = kModeCampaignStart;
   Enshutsu();
   Matsu(1000);
+  // The first tick of the strategy clock begins the month's first turn at once.
   F.TurnNo = 0;
-  // The campaign's clock joins here: ChangeTurn draws the order of the lords, then
-  // SenryakuCount = 6 and ReadyTakoku hand the first month to the strategy timer.
+  F.SenryakuCount = 6;
+  ReadyTakoku();
 }
 
 // "No" to the lord just clicked: the choice of lord is open again.

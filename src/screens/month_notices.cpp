@@ -1,10 +1,44 @@
 // What the month puts before the player: a call to arms, a general taking his leave, the tax
 // report, and the warning of the time limit.
+#include "draw/drawing.h"
+#include "draw/frames.h"
+#include "draw/ui.h"
+#include "engine/machine.h"
+#include "engine/sound.h"
 #include "screens/screens.h"
+#include "state/form1.h"
 #include "state/modes.h"
 
 namespace velmora {
 namespace {
+
+// The month goes on with the next lord's turn.
+void BackToTheMonth() {
+  SetInterval(SenryakuTimer, 1);
+  F.WindowState = kWindowComputerTurns;
+  F.GameMode = kModeComputerTurns;
+}
+
+// The accounts are read: the report goes, and the month's first turn comes.
+void CloseTaxReport() {
+  WindowSyoukyo();
+  MasuTensou(1, 0, 34, 18, 48, 36);
+  BackToTheMonth();
+  KoukaOn(6);
+}
+
+// The warning only closes; the month's turns follow it.
+void CloseWarning() {
+  if (F.SelCom != 22) return;
+  KoukaOn(6);
+  U.ComX1[22] = 368;
+  U.ComY1[22] = 224;
+  U.ComX2[22] = 464;
+  U.ComY2[22] = 256;
+  WindowSyoukyo();
+  MasuTensou(1, 0, 34, 18, 48, 36);
+  BackToTheMonth();
+}
 
 constexpr HitRule kOneAnswer = {CityTest::None, ButtonTest::Command, kSingleAnswer};
 constexpr ButtonRun kTaxReportButton[] = {{29, 29, Edge::Inclusive}};
@@ -16,6 +50,11 @@ constexpr ModeRequest kLeavesRequests[] = {
 constexpr ModeRequest kTaxRequests[] = {{kRequestTaxReport, kModeTaxReport, kWindowMap}};
 constexpr ModeRequest kWarningRequests[] = {
     {kRequestTimeLimitWarning, kModeTimeLimitWarning, kUnchanged}};
+
+constexpr ClickRoute kTaxReportRoutes[] = {
+    {kWindowMap + 29, kWindowMap + 29, true, CloseTaxReport}};
+constexpr ClickRoute kWarningRoutes[] = {
+    {kWindowQuestion + 22, kWindowQuestion + 22, true, CloseWarning}};
 
 constexpr Screen kScreens[] = {
     {.mode = kModeCallToArms,
@@ -29,10 +68,14 @@ constexpr Screen kScreens[] = {
     {.mode = kModeTaxReport,
      .name = "tax report",
      .hit = {CityTest::None, ButtonTest::Command, kTaxReportButton},
+     .cancel = CloseTaxReport,
+     .cancelShowsWorkBuffer = false,
+     .routes = kTaxReportRoutes,
      .requests = kTaxRequests},
     {.mode = kModeTimeLimitWarning,
      .name = "time-limit warning",
      .hit = kOneAnswer,
+     .routes = kWarningRoutes,
      .requests = kWarningRequests},
     {.mode = kModeTimeLimitQuestion,
      .name = "time-limit question",

@@ -14,17 +14,12 @@ constexpr ClickRoute kRoutes[] = {
     {kWindowTitle + 134, kWindowTitle + 134, true, TitleStart},
 };
 
-// The title itself is built by the mode machine (the logo, the map, the menu); this request
-// comes back to it from an ending.
-constexpr ModeRequest kRequests[] = {{kRequestBackToTitle, kModeTitle, kUnchanged}};
-
 constexpr Screen kScreens[] = {
     {.mode = kModeTitle,
      .name = "title",
      .hit = {CityTest::None, ButtonTest::Command, kTitleMenu},
      .scene = TitleScene,
-     .routes = kRoutes,
-     .requests = kRequests},
+     .routes = kRoutes},
 };
 
 }  // namespace

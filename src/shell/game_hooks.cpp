@@ -7,6 +7,7 @@
 #include "engine/machine.h"
 #include "shell/input.h"
 #include "shell/program.h"
+#include "shell/strategy_clock.h"
 #include "state/form1.h"
 #include "state/invariants.h"
 
@@ -25,7 +26,8 @@ void GameHooks::OnTimer(int timer) {
   switch (timer) {
     case ShoriTimer: ShoriTimer_Timer(); break;
     case MidiTimer: MidiTimer_Timer(); break;
-    default: break;  // the campaign, battle, siege and ending clocks join here as they are built
+    case SenryakuTimer: SenryakuTimer_Timer(); break;
+    default: break;  // the battle, siege and ending clocks join here as they are built
   }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/input.h"
 
 #include "draw/ui.h"
+#include "engine/machine.h"
 #include "engine/sound.h"
 #include "screens/dispatch.h"
 #include "screens/hit_test.h"

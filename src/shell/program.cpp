@@ -1,6 +1,5 @@
 #include "shell/program.h"
 
-#include "campaign/month.h"
 #include "draw/drawing.h"
 #include "draw/pictures.h"
 #include "draw/ui.h"
@@ -11,7 +10,7 @@
 #include "map/main_map.h"
 #include "map/map_panel.h"
 #include "platform/image_io.h"
-#include "screens/command_buttons.h"
+#include "screens/fresh_game.h"
 #include "screens/scene_presenter.h"
 #include "screens/screen.h"
 #include "screens/turn_end.h"
@@ -29,25 +28,10 @@ bool Form_Load(std::string& error) {
   LoadSheets();
 
   // Without its scenario the game cannot run: stop before the title rather than play on it.
-  if (!SetUpNewGame(error)) return false;
-  ShokiCommandButtons();
-
-  RecountAfterNewGame();
-  ChangeTurn();
+  if (!PrepareFreshGame(error)) return false;
 
   SetInterval(ShoriTimer, 1);
   return true;
-}
-
-void Form_Unload() {
-  KoukaOff();
-  BgmStop();
-  BgmClose();
-}
-
-void EndProgram() {
-  Form_Unload();
-  if (M().loop) M().loop->Quit();
 }
 
 void ShoriTimer_Timer() {
@@ -86,7 +70,9 @@ void Title() {
 
 void ShoriKaishi() {
   const int request = F.GameMode;
-  if (request == kRequestTitle) {
+  // Back from a finished game the title is built again, without the logo this time.
+  if (request == kRequestTitle || request == kRequestBackToTitle) {
+    F.GameMode = kModeTitle;
     Title();
     return;
   }

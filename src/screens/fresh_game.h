@@ -1,0 +1,13 @@
+// A new game made ready, at the program's start and after a finished game.
+#pragma once
+
+#include <string>
+
+namespace velmora {
+
+// The scenario read afresh, the buttons back in their places, every lord recounted and the
+// first month's order drawn. False, with a message naming the file, when the scenario cannot
+// be read.
+bool PrepareFreshGame(std::string& error);
+
+}  // namespace velmora
