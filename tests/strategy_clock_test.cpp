@@ -132,4 +132,28 @@ TEST_F(StrategyClock, TheTimeLimitWarnsInItsYearAndEndsTheGameAYearLater) {
   }
 }
 
+TEST_F(StrategyClock, APlayersGeneralAtHisLimitLeavesAtTheMonthsCloseWithHisFace) {
+  AtMonthsEnd(1, 4);
+  const int bu = F.KunBusho[2][7];
+  F.BuMibun[bu] = 2;  // a 武官 takes a thousand troops with him
+  F.BuFumanGen[bu] = 40;
+  F.BuFuman[bu] = 40;
+  const int attack = F.KunKougekiHei[7];
+  ASSERT_GE(attack, 1000);
+  Step();
+  for (int p = 1; p <= F.KunBushoSuu[7]; ++p) EXPECT_NE(F.KunBusho[p][7], bu);
+  EXPECT_EQ(F.BuFuman[bu], 0);
+  EXPECT_EQ(F.KunKougekiHei[7], attack - 1000);
+  // His scene: the effect of a departure, and the player holds it three seconds.
+  bool sound = false, held = false;
+  for (const std::string& line : TraceLines()) {
+    if (line.find("\"GameMode\":94") == std::string::npos) continue;
+    sound = sound || line.find("\"n\":42") != std::string::npos;
+    held = held || line.find("\"ms\":3000") != std::string::npos;
+  }
+  EXPECT_TRUE(sound);
+  EXPECT_TRUE(held);
+  EXPECT_EQ(F.TurnNo, 1) << "the month's turns follow";
+}
+
 }  // namespace

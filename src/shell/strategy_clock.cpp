@@ -11,6 +11,7 @@
 #include "map/command_panel.h"
 #include "map/main_map.h"
 #include "map/map_panel.h"
+#include "scenes/month_events.h"
 #include "scenes/scene.h"
 #include "scenes/turn_banners.h"
 #include "screens/computer_turn.h"
@@ -23,7 +24,6 @@ namespace {
 
 // The map and the player's panel as the new month finds them.
 void RedrawForNewMonth() {
-  MainGamen();
   ResetMap();
   MasuTensou(2, 1, 34, 0, 48, 36);
   KaoByouga(35, 1, F.KunBu[F.MyKun], 1, 1);
@@ -34,10 +34,9 @@ void RedrawForNewMonth() {
   MasuTensou(1, 0, 0, 0, 48, 36);
 }
 
-// The month's personnel events. What the player is shown of them joins here with their scenes;
-// the map is redrawn after them either way.
+// The month's personnel events, each shown as it comes; then the map is shown again.
 void MonthlyEvent() {
-  MonthlyEventRules();
+  for (const PersonnelEvent& event : MonthlyEventRules()) ShowPersonnelEvent(event);
   ResetMap();
   MasuTensou(1, 0, 0, 0, 34, 36);
 }
