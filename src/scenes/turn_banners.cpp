@@ -8,6 +8,7 @@
 #include "engine/pacing.h"
 #include "engine/sound.h"
 #include "map/map_text.h"
+#include "scenes/window_text.h"
 #include "state/conventions.h"
 #include "state/form1.h"
 
@@ -97,8 +98,7 @@ void PlayerTurnBanner() {
 
 void RivalTurnWindow() {
   MiddleWindow(kLordFrame);
-  CentredOnPlate(kPlateY1 + 6, 12, kWhite, "戦略中");
-  CentredOnPlate(kPlateY1 + 26, 12, kWhite, LordName(F.NowKun));
+  WString();
   ShowMiddleWindow();
 }
 

@@ -40,6 +40,10 @@ void WString() {
       YesNo();
       break;
     case kModeCampaignStart: CentredLine(224, "では始めます"); break;
+    case kModeComputerTurns:
+      CentredLine(158, "戦略中");
+      CentredLine(178, LordName(F.NowKun));
+      break;
     case kModeUsurperWarning:
       MojiKage(U.Display[1], 206, 170, LordName(F.MyKun) + "殿には、この国をまとめる");
       MojiKage(U.Display[1], 206, 186, "力は無いようだな…");
