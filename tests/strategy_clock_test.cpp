@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/machine.h"
+#include "map/gold_counter.h"
 #include "game_fixture.h"
 #include "screens/screen.h"
 #include "shell/program.h"
@@ -154,6 +155,26 @@ TEST_F(StrategyClock, APlayersGeneralAtHisLimitLeavesAtTheMonthsCloseWithHisFace
   EXPECT_TRUE(sound);
   EXPECT_TRUE(held);
   EXPECT_EQ(F.TurnNo, 1) << "the month's turns follow";
+}
+
+TEST_F(StrategyClock, TheGoldCounterTakesWholeStepsWithATickEveryFifty) {
+  struct Case {
+    int amount, taken, sounds;
+  };
+  // Below a thousand the counter steps by one, from a thousand by ten, rounding up.
+  const Case cases[] = {{0, 0, 0}, {-5, 0, 0}, {999, 999, 19}, {1000, 1000, 2}, {1005, 1010, 2}};
+  for (const Case& c : cases) {
+    F.KunKane[7] = 5000;
+    const std::size_t before = TraceLines().size();
+    velmora::KaneMinus(c.amount);
+    EXPECT_EQ(velmora::KaneMinusTaken(c.amount), c.taken) << c.amount;
+    EXPECT_EQ(F.KunKane[7], 5000 - c.taken) << c.amount;
+    const std::vector<std::string> lines = TraceLines();
+    int sounds = 0;
+    for (std::size_t i = before; i < lines.size(); ++i)
+      if (lines[i].find("\"ev\":\"sound\"") != std::string::npos) ++sounds;
+    EXPECT_EQ(sounds, c.sounds) << c.amount;
+  }
 }
 
 }  // namespace
