@@ -10,4 +10,14 @@ void ChooseLordScene();   // the prompt to choose a lord
 void ConfirmLordScene();  // the question that confirms him
 void StartScene();        // "では始めます"
 
+// The player's main commands.
+void ConfirmChoiceScene();    // the question over a war's target or a new capital
+void SearchingScene();        // "…捜索中…"
+void SearchOutcomeScene();    // nobody found, or nobody left to find
+void GeneralFoundScene();     // recruit him or not
+void RecruitGreetingScene();  // the recruit's greeting
+void MovingCapitalScene();    // "…移動中…"
+void CapitalMovedScene();     // "…に移動しました"
+void RestingScene();          // "休養します"
+
 }  // namespace velmora

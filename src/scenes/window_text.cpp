@@ -6,6 +6,7 @@
 #include "draw/text_routines.h"
 #include "draw/ui.h"
 #include "map/map_text.h"
+#include "scenes/command_texts.h"
 #include "state/form1.h"
 #include "state/modes.h"
 
@@ -40,6 +41,11 @@ void WString() {
       YesNo();
       break;
     case kModeCampaignStart: CentredLine(224, "では始めます"); break;
+    case kModeWarTarget: case kModeConfirmWar: case kModeAllianceTarget: case kModeConfirmRest:
+    case kModeCapitalTarget: case kModeConfirmCapital: case kModeConfirmSearch: case kModeSearching:
+    case kModeSearchNotFound: case kModeGeneralFound: case kModeRecruitGreeting:
+    case kModeSchemeTarget: case kModeMovingCapital: case kModeCapitalMoved: case kModeResting:
+    case kModeNobodyLeftToFind: CommandWindowText(); break;
     default: break;  // the texts of the other windows join in with their screens
   }
 }
