@@ -14,4 +14,14 @@ void TaxReportScene();    // the half-yearly accounts
 void MuhonEnshutsu(int Phase);
 void CurtainToTitleScene();  // the curtain from a finished game back to the title
 
+// The player's main commands.
+void ConfirmChoiceScene();    // the question over a war's target or a new capital
+void SearchingScene();        // "…捜索中…"
+void SearchOutcomeScene();    // nobody found, or nobody left to find
+void GeneralFoundScene();     // recruit him or not
+void RecruitGreetingScene();  // the recruit's greeting
+void MovingCapitalScene();    // "…移動中…"
+void CapitalMovedScene();     // "…に移動しました"
+void RestingScene();          // "休養します"
+
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "draw/text_routines.h"
 #include "draw/ui.h"
 #include "map/map_text.h"
+#include "scenes/command_texts.h"
 #include "state/form1.h"
 #include "state/modes.h"
 
@@ -48,6 +49,11 @@ void WString() {
       MojiKage(U.Display[1], 206, 170, LordName(F.MyKun) + "殿には、この国をまとめる");
       MojiKage(U.Display[1], 206, 186, "力は無いようだな…");
       break;
+    case kModeWarTarget: case kModeConfirmWar: case kModeAllianceTarget: case kModeConfirmRest:
+    case kModeCapitalTarget: case kModeConfirmCapital: case kModeConfirmSearch: case kModeSearching:
+    case kModeSearchNotFound: case kModeGeneralFound: case kModeRecruitGreeting:
+    case kModeSchemeTarget: case kModeMovingCapital: case kModeCapitalMoved: case kModeResting:
+    case kModeNobodyLeftToFind: CommandWindowText(); break;
     default: break;  // the texts of the other windows join in with their screens
   }
 }

@@ -1,6 +1,7 @@
 #include "screens/click_wcom.h"
 
 #include "screens/lord_choice.h"
+#include "screens/main_com.h"
 #include "state/form1.h"
 #include "state/modes.h"
 
@@ -9,6 +10,12 @@ namespace velmora {
 void ClickWCom() {
   switch (F.GameMode) {
     case kModeConfirmLord: AnswerLordChoice(); break;
+    case kModeConfirmWar: AnswerWar(); break;
+    case kModeConfirmRest: AnswerRest(); break;
+    case kModeConfirmCapital: AnswerCapital(); break;
+    case kModeConfirmSearch: AnswerSearch(); break;
+    case kModeGeneralFound: AnswerFoundGeneral(); break;
+    case kModeRecruitGreeting: CloseGreeting(); break;
     default: break;  // the answers of the other dialogues join in with their screens
   }
 }

@@ -8,6 +8,7 @@
 #include "map/main_map.h"
 #include "map/map_panel.h"
 #include "screens/hit_test.h"
+#include "screens/main_com.h"
 #include "screens/screens.h"
 #include "state/form1.h"
 #include "state/modes.h"
@@ -74,11 +75,19 @@ constexpr ButtonRun kStrategyPanel[] = {{1, 14, Edge::Inclusive}};
 
 constexpr ModeRequest kRequests[] = {{kRequestBackToMap, kModeMap, kWindowMap}};
 
+// The side panel: the main commands, the policy switches and the troop dials.
+constexpr ClickRoute kMapRoutes[] = {
+    {kWindowMap + 1, kWindowMap + 6, true, MainCom},
+    {kWindowMap + 7, kWindowMap + 10, true, NaiseiCom},
+    {kWindowMap + 11, kWindowMap + 14, true, GunjiCom},
+};
+
 constexpr Screen kScreens[] = {
     {.mode = kModeMap,
      .name = "map",
      .hit = {CityTest::Marker, ButtonTest::CommandOrCity, kMapButtons},
      .hover = MapHover,
+     .routes = kMapRoutes,
      .requests = kRequests},
     // The panel's buttons are laid out, but no click is taken while the lords' turns run.
     {.mode = kModeComputerTurns,

@@ -1,6 +1,9 @@
 // The main commands' windows on the map: a city to choose for war, alliance, capital or scheme,
 // the questions that confirm a command, and what the search for talent finds.
+#include "scenes/scene.h"
+#include "screens/click_wcom.h"
 #include "screens/dispatch.h"
+#include "screens/main_com.h"
 #include "screens/screens.h"
 #include "state/modes.h"
 
@@ -12,11 +15,23 @@ constexpr HitRule kQuestion = {CityTest::None, ButtonTest::Command, kDialogAnswe
 
 // The "やめる" button of each city choice is its cancel.
 constexpr ClickRoute kWarTargetRoutes[] = {
+    {kWindowWarTarget, kWindowWarTarget, true, KetteiKougeki},
     {kWindowWarTarget + 20, kWindowWarTarget + 20, true, Cansel}};
+// "はい" is answered by the sortie window.
+constexpr ClickRoute kConfirmWarRoutes[] = {
+    {kWindowWarTarget + 18, kWindowWarTarget + 18, true, ClickWCom}};
 constexpr ClickRoute kAllianceTargetRoutes[] = {
     {kWindowAllianceTarget + 20, kWindowAllianceTarget + 20, true, Cansel}};
 constexpr ClickRoute kCapitalTargetRoutes[] = {
+    {kWindowCapitalTarget, kWindowCapitalTarget, true, KetteiIdousaki},
     {kWindowCapitalTarget + 20, kWindowCapitalTarget + 20, true, Cansel}};
+constexpr ClickRoute kConfirmCapitalRoutes[] = {
+    {kWindowCapitalTarget + 17, kWindowCapitalTarget + 18, true, ClickWCom}};
+// The questions in the command message box answer with buttons 19 and 20.
+constexpr ClickRoute kBoxQuestionRoutes[] = {{kWindowMap + 19, kWindowMap + 20, true, ClickWCom}};
+constexpr ClickRoute kFoundRoutes[] = {{kWindowMap + 17, kWindowMap + 18, true, ClickWCom}};
+constexpr ClickRoute kGreetingRoutes[] = {
+    {kWindowRecruitGreeting + 22, kWindowRecruitGreeting + 22, true, ClickWCom}};
 constexpr ClickRoute kSchemeTargetRoutes[] = {
     {kWindowSchemeTarget + 20, kWindowSchemeTarget + 20, true, Cansel}};
 
@@ -33,7 +48,12 @@ constexpr Screen kScreens[] = {
      .hover = MapHover,
      .cancel = BackToMap,
      .routes = kWarTargetRoutes},
-    {.mode = kModeConfirmWar, .name = "confirm war", .hit = kQuestion},
+    {.mode = kModeConfirmWar,
+     .name = "confirm war",
+     .hit = kQuestion,
+     .cancel = BackToWarTarget,
+     .scene = ConfirmChoiceScene,
+     .routes = kConfirmWarRoutes},
     {.mode = kModeAllianceTarget,
      .name = "alliance target",
      .hit = kCityChoice,
@@ -41,22 +61,46 @@ constexpr Screen kScreens[] = {
      .cancel = BackToMap,
      .routes = kAllianceTargetRoutes},
     {.mode = kModeConfirmAlliance, .name = "confirm alliance", .hit = kQuestion},
-    {.mode = kModeConfirmRest, .name = "confirm rest", .hit = kQuestion},
+    // The rest's question closes over the panel alone.
+    {.mode = kModeConfirmRest,
+     .name = "confirm rest",
+     .hit = kQuestion,
+     .cancel = RestCancel,
+     .cancelShowsWorkBuffer = false,
+     .routes = kBoxQuestionRoutes},
     // The capital's and the scheme's choices show no owner under the mouse.
     {.mode = kModeCapitalTarget,
      .name = "capital target",
      .hit = kCityChoice,
      .cancel = BackToMap,
      .routes = kCapitalTargetRoutes},
-    {.mode = kModeConfirmCapital, .name = "confirm capital", .hit = kQuestion},
-    {.mode = kModeConfirmSearch, .name = "confirm search", .hit = kQuestion, .cancel = BackToMap},
+    {.mode = kModeConfirmCapital,
+     .name = "confirm capital",
+     .hit = kQuestion,
+     .cancel = BackToCapitalTarget,
+     .scene = ConfirmChoiceScene,
+     .routes = kConfirmCapitalRoutes},
+    {.mode = kModeConfirmSearch,
+     .name = "confirm search",
+     .hit = kQuestion,
+     .cancel = BackToMap,
+     .routes = kBoxQuestionRoutes},
+    {.mode = kModeSearching, .name = "searching", .scene = SearchingScene},
+    {.mode = kModeSearchNotFound, .name = "nobody found", .scene = SearchOutcomeScene},
     {.mode = kModeGeneralFound,
      .name = "general found",
      .hit = kQuestion,
+     .scene = GeneralFoundScene,
+     .routes = kFoundRoutes,
      .requests = kFoundRequests},
+    // Closing the greeting, by its button or the right one, ends the turn.
     {.mode = kModeRecruitGreeting,
      .name = "recruit's greeting",
      .hit = {CityTest::None, ButtonTest::Command, kSingleAnswer},
+     .cancel = CloseGreeting,
+     .cancelShowsWorkBuffer = false,
+     .scene = RecruitGreetingScene,
+     .routes = kGreetingRoutes,
      .requests = kGreetingRequests},
     {.mode = kModeSchemeTarget,
      .name = "scheme target",
@@ -67,6 +111,10 @@ constexpr Screen kScreens[] = {
      .name = "scheme volunteer",
      .hit = {CityTest::None, ButtonTest::Proposal, {}},
      .requests = kVolunteerRequests},
+    {.mode = kModeMovingCapital, .name = "moving the capital", .scene = MovingCapitalScene},
+    {.mode = kModeCapitalMoved, .name = "capital moved", .scene = CapitalMovedScene},
+    {.mode = kModeResting, .name = "resting", .scene = RestingScene},
+    {.mode = kModeNobodyLeftToFind, .name = "nobody left to find", .scene = SearchOutcomeScene},
 };
 
 }  // namespace

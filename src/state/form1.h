@@ -214,6 +214,7 @@ struct Form1 {
   // ---- Battle (transient): the war now running, read by the speech windows and indicators ----
   u8 KouKun = 0;        // attacking lord; 0 = no war in progress
   u8 ShuKun = 0;        // defending lord
+  u8 TekiKun = 0;       // the player's opponent: the defender when he attacks, else the attacker
   i16 NokoriNichi = 0;  // days the war may still last
   ArrayTo2<i16, 9, kKunLast> ButaiBu{};  // (slot 1..9, lord): the army's generals, 0 = empty
   i16 YasenPhase = 0;   // field-battle clock: 1, 11, 13 opening; 100..950 day; 1000..1100 night

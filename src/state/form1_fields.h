@@ -203,6 +203,7 @@ void ForEachField(Form& form, Visit&& visit) {
   // Battle: a war is never open across a save
   VELMORA_FIELD(KouKun, kNotSaved);
   VELMORA_FIELD(ShuKun, kNotSaved);
+  VELMORA_FIELD(TekiKun, kNotSaved);
   VELMORA_FIELD(SenKeitai, kNotSaved);
   VELMORA_FIELD(NokoriNichi, kNotSaved);
   VELMORA_FIELD(ButaiBu, kNotSaved);

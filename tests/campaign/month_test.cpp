@@ -8,6 +8,7 @@
 #include "campaign/month.h"
 #include "campaign/panel_rules.h"
 #include "campaign/personnel.h"
+#include "state/derived.h"
 #include "state/conventions.h"
 #include "state/form1.h"
 
@@ -157,13 +158,19 @@ TEST(PanelRules, PolicySwitchesCycleOffHighLowOff) {
   World(1, 1);
   F.KunToshiSuu[1] = 2;
   F.ToshiKun[1] = F.ToshiKun[2] = 1;
+  F.KunNaisei[1][1] = 1;  // governance low: 1 x 50 x 2 cities
+  CountData(1);
+  const int costBefore = F.KunNaiseiHi[1];
+  EXPECT_EQ(costBefore, 100);
   const int expected[] = {3, 1, 0, 3};
   for (int level : expected) {
     NextPolicyLevel(1, 2);
     EXPECT_EQ(F.KunNaisei[2][1], level);
+    // Three presses bring the switch back to off and the month's cost back to what it was.
+    if (level == 0) EXPECT_EQ(F.KunNaiseiHi[1], costBefore);
   }
-  // High counts 5: 5 x 50 x 2 cities.
-  EXPECT_EQ(F.KunNaiseiHi[1], 500);
+  // High counts 5, low 1: 6 x 50 x 2 cities.
+  EXPECT_EQ(F.KunNaiseiHi[1], 600);
   F.KunNaisei[4][1] = 2;
   NextPolicyLevel(1, 4);
   EXPECT_EQ(F.KunNaisei[4][1], 2) << "a level the switches never set stays";
