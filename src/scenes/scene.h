@@ -9,5 +9,14 @@ void TitleScene();
 void ChooseLordScene();   // the prompt to choose a lord
 void ConfirmLordScene();  // the question that confirms him
 void StartScene();        // "では始めます"
+// The alliance the player offers: the question, the negotiation and its answer.
+void ConfirmAllianceScene();
+void NegotiationScene();
+void AllianceAcceptedScene();
+void AllianceRefusedScene();
+// The player's scheme: a volunteer's offer, the scheme under way and its outcome.
+void VolunteerScene();
+void SchemeUnderWayScene();
+void SchemeOutcomeScene();
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 #include "screens/click_wcom.h"
 
+#include "screens/alliance_dialogs.h"
 #include "screens/lord_choice.h"
+#include "screens/scheme_dialogs.h"
 #include "state/form1.h"
 #include "state/modes.h"
 
@@ -9,6 +11,8 @@ namespace velmora {
 void ClickWCom() {
   switch (F.GameMode) {
     case kModeConfirmLord: AnswerLordChoice(); break;
+    case kModeConfirmAlliance: AnswerAlliance(); break;
+    case kModeSchemeVolunteer: AnswerVolunteer(); break;
     default: break;  // the answers of the other dialogues join in with their screens
   }
 }

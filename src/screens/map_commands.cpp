@@ -1,6 +1,10 @@
 // The main commands' windows on the map: a city to choose for war, alliance, capital or scheme,
 // the questions that confirm a command, and what the search for talent finds.
+#include "scenes/scene.h"
+#include "screens/alliance_dialogs.h"
+#include "screens/click_wcom.h"
 #include "screens/dispatch.h"
+#include "screens/scheme_dialogs.h"
 #include "screens/screens.h"
 #include "state/modes.h"
 
@@ -14,11 +18,19 @@ constexpr HitRule kQuestion = {CityTest::None, ButtonTest::Command, kDialogAnswe
 constexpr ClickRoute kWarTargetRoutes[] = {
     {kWindowWarTarget + 20, kWindowWarTarget + 20, true, Cansel}};
 constexpr ClickRoute kAllianceTargetRoutes[] = {
+    {kWindowAllianceTarget, kWindowAllianceTarget, true, KetteiDoumei},
     {kWindowAllianceTarget + 20, kWindowAllianceTarget + 20, true, Cansel}};
+constexpr ClickRoute kConfirmAllianceRoutes[] = {
+    {kWindowAllianceTarget + 17, kWindowAllianceTarget + 18, true, ClickWCom}};
 constexpr ClickRoute kCapitalTargetRoutes[] = {
     {kWindowCapitalTarget + 20, kWindowCapitalTarget + 20, true, Cansel}};
 constexpr ClickRoute kSchemeTargetRoutes[] = {
+    {kWindowSchemeTarget, kWindowSchemeTarget, true, KetteiKousaku},
     {kWindowSchemeTarget + 20, kWindowSchemeTarget + 20, true, Cansel}};
+constexpr ClickRoute kVolunteerRoutes[] = {
+    {kWindowSchemeTarget + 21, kWindowSchemeTarget + 22, true, ClickWCom}};
+// A volunteer is answered on his window's own two buttons.
+constexpr ButtonRun kVolunteerAnswers[] = {{21, 22, Edge::Inclusive}};
 
 constexpr ModeRequest kFoundRequests[] = {{kRequestGeneralFound, kModeGeneralFound, kUnchanged}};
 constexpr ModeRequest kGreetingRequests[] = {
@@ -40,7 +52,12 @@ constexpr Screen kScreens[] = {
      .hover = MapHover,
      .cancel = BackToMap,
      .routes = kAllianceTargetRoutes},
-    {.mode = kModeConfirmAlliance, .name = "confirm alliance", .hit = kQuestion},
+    {.mode = kModeConfirmAlliance,
+     .name = "confirm alliance",
+     .hit = kQuestion,
+     .cancel = BackToAllianceChoice,
+     .scene = ConfirmAllianceScene,
+     .routes = kConfirmAllianceRoutes},
     {.mode = kModeConfirmRest, .name = "confirm rest", .hit = kQuestion},
     // The capital's and the scheme's choices show no owner under the mouse.
     {.mode = kModeCapitalTarget,
@@ -65,8 +82,21 @@ constexpr Screen kScreens[] = {
      .routes = kSchemeTargetRoutes},
     {.mode = kModeSchemeVolunteer,
      .name = "scheme volunteer",
-     .hit = {CityTest::None, ButtonTest::Proposal, {}},
+     .hit = {CityTest::None, ButtonTest::Proposal, kVolunteerAnswers},
+     .cancel = NextKousakusha,
+     .cancelShowsWorkBuffer = false,
+     .scene = VolunteerScene,
+     .routes = kVolunteerRoutes,
      .requests = kVolunteerRequests},
+    // What the alliance and the scheme show while they run and when they are done; no click is
+    // taken there.
+    {.mode = kModeNegotiating, .name = "negotiating", .scene = NegotiationScene},
+    {.mode = kModeAllianceAccepted, .name = "alliance made", .scene = AllianceAcceptedScene},
+    {.mode = kModeAllianceRefused, .name = "alliance refused", .scene = AllianceRefusedScene},
+    {.mode = kModeSchemeUnderWay, .name = "scheme under way", .scene = SchemeUnderWayScene},
+    {.mode = kModeSchemeRaid, .name = "scheme: raid", .scene = SchemeOutcomeScene},
+    {.mode = kModeSchemeWallDamage, .name = "scheme: walls", .scene = SchemeOutcomeScene},
+    {.mode = kModeSchemeFailed, .name = "scheme failed", .scene = SchemeOutcomeScene},
 };
 
 }  // namespace
