@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "campaign/schemes.h"
 #include "draw/drawing.h"
 #include "draw/text_routines.h"
 #include "draw/ui.h"
@@ -44,7 +45,7 @@ std::string CityName(int to) { return IsToshi(to) ? F.ToshiName[to] : std::strin
 int Partner() { return F.NowKun == F.MyKun ? F.SelKun : F.NowKun; }
 
 void VolunteerOffer() {
-  const int a = F.KousakushaNo >= 1 && F.KousakushaNo <= 4 ? F.Kousakusha[F.KousakushaNo] : 0;
+  const int a = KousakushaNow();
   if (!IsBusho(a)) return;
   plat::Surface& d = U.Display[1];
   MojiKage(d, 206, 146, F.BuName[a] + "（" + F.BuYomi[a] + "）");

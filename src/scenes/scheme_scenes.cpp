@@ -1,5 +1,6 @@
 // The scenes of the player's scheme: a volunteer offers to go, the scheme under way on the action
 // panel, and what came of it.
+#include "campaign/schemes.h"
 #include "draw/drawing.h"
 #include "draw/frames.h"
 #include "draw/text_routines.h"
@@ -28,14 +29,10 @@ void CostPlate() {
   MojiFuchi(d, 18, 216, 228, "100");
 }
 
-int Volunteer() {
-  return F.KousakushaNo >= 1 && F.KousakushaNo <= 4 ? F.Kousakusha[F.KousakushaNo] : 0;
-}
-
 }  // namespace
 
 void VolunteerScene() {
-  LayoutF(Volunteer(), {21, 22},
+  LayoutF(KousakushaNow(), {21, 22},
           [] {
             CostPlate();
             WString();

@@ -26,10 +26,6 @@ constexpr int kSchemeCost = 100;
 // Being sent eases a volunteer's discontent this much.
 constexpr int kVolunteerRelief = 5;
 
-int Volunteer() {
-  return F.KousakushaNo >= 1 && F.KousakushaNo <= 4 ? F.Kousakusha[F.KousakushaNo] : 0;
-}
-
 // The volunteer at KousakushaNo speaks; the window waits for the answer once the processing
 // timer has opened it.
 void ShowVolunteer() {
@@ -51,7 +47,7 @@ void EndWithoutScheme() {
 }
 
 void CarryOut() {
-  AddFuman(Volunteer(), -kVolunteerRelief);
+  AddFuman(KousakushaNow(), -kVolunteerRelief);
   KoukaOn(5);
   // The cost is paid before the outcome is known: a failed scheme costs it too.
   KaneMinus(kSchemeCost);
@@ -84,7 +80,7 @@ void KetteiKousaku() {
   Kousakusha();
   F.KousakushaNo = 1;
   // The command is offered only to a lord with generals to send; without one the turn passes.
-  if (Volunteer() == 0) {
+  if (KousakushaNow() == 0) {
     EndWithoutScheme();
     return;
   }
@@ -101,7 +97,7 @@ void AnswerVolunteer() {
 
 void NextKousakusha() {
   if (F.KousakushaNo < 4) ++F.KousakushaNo;
-  if (Volunteer() != 0) {
+  if (KousakushaNow() != 0) {
     ShowVolunteer();
     return;
   }
