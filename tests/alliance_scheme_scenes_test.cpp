@@ -129,6 +129,13 @@ TEST_F(CommandScenes, TheNegotiationKnocksSevenTimesThenAnswers) {
     if (c.accepted) Keep(recorder.screens[recorder.screens.size() - 2], "alliance-negotiating");
     Keep(recorder.screens.back(), c.shot);
   }
+
+  // A rival's offer the player accepted on the rival's turn names the rival at work over the map.
+  SetUp();
+  F.NowKun = velmora::i16(partner);
+  F.GameMode = velmora::kModeAllianceAccepted;
+  velmora::Enshutsu();
+  Keep(U.Display[0], "alliance-offer-accepted");
 }
 
 TEST_F(CommandScenes, ASchemeIsPaidForThenCarriedOutWhateverComesOfIt) {
