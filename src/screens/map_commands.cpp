@@ -1,5 +1,6 @@
 // The main commands' windows on the map: a city to choose for war, alliance, capital or scheme,
-// the questions that confirm a command, and what the search for talent finds.
+// the questions that confirm a command, what the search for talent finds, a scheme's volunteers,
+// and what an alliance's negotiation and a scheme show while they run and when they are done.
 #include "scenes/scene.h"
 #include "screens/alliance_dialogs.h"
 #include "screens/click_wcom.h"
