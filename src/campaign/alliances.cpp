@@ -1,5 +1,7 @@
 #include "campaign/alliances.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "state/conventions.h"
@@ -7,12 +9,28 @@
 #include "state/roster_bounds.h"
 
 namespace velmora {
+namespace {
+
+// Gold moves in wide sums and stays inside its field: a fortune never wraps round to a debt.
+i32 KeptInI32(std::int64_t v) {
+  return i32(std::clamp<std::int64_t>(v, std::numeric_limits<i32>::min(),
+                                      std::numeric_limits<i32>::max()));
+}
+
+}  // namespace
 
 void Teiketsu(int kun1, int kun2) {
   // A lord is never his own ally.
   if (!IsKunshu(kun1) || !IsKunshu(kun2) || kun1 == kun2) return;
   F.Doumei[kun1][kun2] = F.Doumei[kun2][kun1] = 1;
   F.DoumeiKikan[kun1][kun2] = F.DoumeiKikan[kun2][kun1] = 12;
+}
+
+void DoumeiSeiritsu(int proposer, int partner, int gift) {
+  if (!IsKunshu(proposer) || !IsKunshu(partner) || proposer == partner) return;
+  Teiketsu(proposer, partner);
+  F.KunKane[proposer] = KeptInI32(std::int64_t(F.KunKane[proposer]) - gift);
+  F.KunKane[partner] = KeptInI32(std::int64_t(F.KunKane[partner]) + gift);
 }
 
 void Kaishou(int kun1, int kun2) {

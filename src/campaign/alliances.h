@@ -7,6 +7,9 @@ namespace velmora {
 
 // Makes the alliance of the two lords, both directions, for 12 months.
 void Teiketsu(int kun1, int kun2);
+// An alliance bought with a gift: made as Teiketsu makes it, and the proposer pays the partner
+// `gift` gold. The gift changes hands only with the alliance, so a refusal costs nothing.
+void DoumeiSeiritsu(int proposer, int partner, int gift);
 // Ends it, both directions.
 void Kaishou(int kun1, int kun2);
 // NowKun asks SelKun: kModeAllianceAccepted or kModeAllianceRefused. Nothing is paid here.

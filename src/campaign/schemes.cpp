@@ -27,8 +27,12 @@ void Kousakusha() {
     F.Kousakusha[std::size_t(i)] = u8(list[std::size_t(i)]);
 }
 
+int KousakushaNow() {
+  return F.KousakushaNo >= 1 && F.KousakushaNo <= 4 ? F.Kousakusha[F.KousakushaNo] : 0;
+}
+
 int KousakuSeihi() {
-  const int a = F.KousakushaNo >= 1 && F.KousakushaNo <= 4 ? F.Kousakusha[F.KousakushaNo] : 0;
+  const int a = KousakushaNow();
   if (F.BuKousaku[a] < Rng().Between1And(10)) return kModeSchemeFailed;
   // Soldiers raid; the others go for the walls.
   return F.BuMibun[a] == 2 || F.BuMibun[a] == 4 ? kModeSchemeRaid : kModeSchemeWallDamage;

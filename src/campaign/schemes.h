@@ -8,6 +8,8 @@ namespace velmora {
 
 // Draws one to three volunteers among the player's generals other than himself (Kousakusha).
 void Kousakusha();
+// The volunteer at KousakushaNo, the one now speaking; 0 when there is none.
+int KousakushaNow();
 // The outcome of the scheme of the volunteer at KousakushaNo: raid, wall damage or failure.
 int KousakuSeihi();
 // The effects on city SelTo of lord SelKun. A raid takes a thousand of the garrison and a tenth

@@ -23,5 +23,14 @@ void RecruitGreetingScene();  // the recruit's greeting
 void MovingCapitalScene();    // "…移動中…"
 void CapitalMovedScene();     // "…に移動しました"
 void RestingScene();          // "休養します"
+// The alliance the player offers: the question, the negotiation and its answer.
+void ConfirmAllianceScene();
+void NegotiationScene();
+void AllianceAcceptedScene();
+void AllianceRefusedScene();
+// The player's scheme: a volunteer's offer, the scheme under way and its outcome.
+void VolunteerScene();
+void SchemeUnderWayScene();
+void SchemeOutcomeScene();
 
 }  // namespace velmora

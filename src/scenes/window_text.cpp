@@ -6,6 +6,7 @@
 #include "draw/text_routines.h"
 #include "draw/ui.h"
 #include "map/map_text.h"
+#include "scenes/alliance_scheme_texts.h"
 #include "scenes/command_texts.h"
 #include "state/form1.h"
 #include "state/modes.h"
@@ -54,6 +55,10 @@ void WString() {
     case kModeSearchNotFound: case kModeGeneralFound: case kModeRecruitGreeting:
     case kModeSchemeTarget: case kModeMovingCapital: case kModeCapitalMoved: case kModeResting:
     case kModeNobodyLeftToFind: CommandWindowText(); break;
+    case kModeConfirmAlliance: case kModeNegotiating: case kModeAllianceAccepted:
+    case kModeAllianceRefused: AllianceWindowText(); break;
+    case kModeSchemeVolunteer: case kModeSchemeUnderWay: case kModeSchemeRaid:
+    case kModeSchemeWallDamage: case kModeSchemeFailed: SchemeWindowText(); break;
     default: break;  // the texts of the other windows join in with their screens
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/pacing.h"
 #include "engine/sound.h"
 #include "map/gold_counter.h"
+#include "map/city_choice_marks.h"
 #include "map/main_map.h"
 #include "screens/dispatch.h"
 #include "screens/main_com.h"

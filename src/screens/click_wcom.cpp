@@ -1,7 +1,9 @@
 #include "screens/click_wcom.h"
 
+#include "screens/alliance_dialogs.h"
 #include "screens/lord_choice.h"
 #include "screens/main_com.h"
+#include "screens/scheme_dialogs.h"
 #include "state/form1.h"
 #include "state/modes.h"
 
@@ -16,6 +18,8 @@ void ClickWCom() {
     case kModeConfirmSearch: AnswerSearch(); break;
     case kModeGeneralFound: AnswerFoundGeneral(); break;
     case kModeRecruitGreeting: CloseGreeting(); break;
+    case kModeConfirmAlliance: AnswerAlliance(); break;
+    case kModeSchemeVolunteer: AnswerVolunteer(); break;
     default: break;  // the answers of the other dialogues join in with their screens
   }
 }

@@ -27,6 +27,12 @@ std::span<const ButtonRun> WindowButtonsOf(int gameMode) {
   return rule.button == ButtonTest::BattleWindow ? rule.buttons : std::span<const ButtonRun>();
 }
 
+// A speech window's answers are the buttons its record names, where its scene has put them.
+std::span<const ButtonRun> SpeechButtonsOf(int gameMode) {
+  const HitRule rule = RuleOf(gameMode);
+  return rule.button == ButtonTest::Proposal ? rule.buttons : std::span<const ButtonRun>();
+}
+
 int FirstHit(std::span<const ButtonRun> runs, int PX, int PY) {
   for (const ButtonRun& run : runs)
     for (int n = run.first; n <= run.last; ++n)
@@ -46,6 +52,7 @@ bool InButton(int n, int PX, int PY, Edge edge) {
 int CheckCom(int PX, int PY) { return FirstHit(CommandButtonsOf(F.GameMode), PX, PY); }
 int CheckBusho(int PX, int PY) { return FirstHit(kListRows, PX, PY); }
 int CheckWcom(int PX, int PY) { return FirstHit(WindowButtonsOf(F.GameMode), PX, PY); }
+int CheckSingen(int PX, int PY) { return FirstHit(SpeechButtonsOf(F.GameMode), PX, PY); }
 
 int CheckToshi(int PX, int PY) {
   // Strictly inside: the marker's border pixels belong to the map, so two markers that touch
@@ -85,9 +92,9 @@ void GetFlg(int MX, int MY) {
       break;
     case ButtonTest::List: F.SelCom = u8(CheckBusho(MX, MY)); break;
     case ButtonTest::BattleWindow: F.SelCom = u8(CheckWcom(MX, MY)); break;
-    // The proposal window's test (CheckSingen) and the aftermath's (CheckSengoCom) join in
-    // with those windows; until then nothing there can be clicked.
-    case ButtonTest::Proposal:
+    case ButtonTest::Proposal: F.SelCom = u8(CheckSingen(MX, MY)); break;
+    // The aftermath's test (CheckSengoCom) joins in with its windows; until then nothing there
+    // can be clicked.
     case ButtonTest::Aftermath:
     case ButtonTest::None: F.SelCom = 0; break;
   }
@@ -99,6 +106,7 @@ std::span<const ButtonRun> ClickableButtonsOf(int gameMode) {
     case ButtonTest::CommandOrCity: return CommandButtonsOf(gameMode);
     case ButtonTest::List: return kListRows;
     case ButtonTest::BattleWindow: return WindowButtonsOf(gameMode);
+    case ButtonTest::Proposal: return SpeechButtonsOf(gameMode);
     default: return {};
   }
 }

@@ -19,6 +19,9 @@ int CheckCom(int PX, int PY);
 int CheckToshi(int PX, int PY);
 int CheckBusho(int PX, int PY);
 int CheckWcom(int PX, int PY);
+// The speech windows' answers (a volunteer's, a proposal's): the buttons the screen's record
+// names, edges included.
+int CheckSingen(int PX, int PY);
 void YusenFlg();
 // Sets SelToshi and SelCom for a click at (MX, MY) by the tests the current mode uses.
 void GetFlg(int MX, int MY);

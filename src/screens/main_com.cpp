@@ -12,6 +12,7 @@
 #include "draw/ui.h"
 #include "engine/sound.h"
 #include "map/command_panel.h"
+#include "map/city_choice_marks.h"
 #include "map/main_map.h"
 #include "map/map_panel.h"
 #include "scenes/window_text.h"
@@ -38,26 +39,7 @@ constexpr MainCommand kMainCommands[7] = {
     {kWindowMap, kModeConfirmRest, false},
 };
 
-// A cross over a city's marker: thick red strokes edged in black, so it reads on any lord's
-// colour.
-void CrossOut(int city) {
-  plat::Surface& d = U.Display[1];
-  const int x = F.ToshiX[city] + 10, y = F.ToshiY[city] + 10, s = 28;
-  plat::DrawLine(d, x - 1, y, x + s - 1, y + s, plat::Rgb(0, 0, 0), 2);
-  plat::DrawLine(d, x + 1, y, x + s + 1, y + s, plat::Rgb(0, 0, 0), 2);
-  plat::DrawLine(d, x + s - 1, y, x - 1, y + s, plat::Rgb(0, 0, 0), 2);
-  plat::DrawLine(d, x + s + 1, y, x + 1, y + s, plat::Rgb(0, 0, 0), 2);
-  plat::DrawLine(d, x, y, x + s, y + s, plat::Rgb(230, 40, 30), 2);
-  plat::DrawLine(d, x + s, y, x, y + s, plat::Rgb(230, 40, 30), 2);
-}
-
 }  // namespace
-
-void SentakuFukaByouga() {
-  SentakuFuka(F.WindowState);
-  for (int c = 1; c <= kToshiLast; ++c)
-    if (F.ToshiSentakuFuka[c] != 0) CrossOut(c);
-}
 
 void RedrawCommandPanel() {
   // The figures are written over their boxes, so the boxes come back from the background first.

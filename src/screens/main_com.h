@@ -12,9 +12,6 @@ void MainCom();
 void NaiseiCom();
 // A troop dial 11..14 was clicked.
 void GunjiCom();
-// Marks the cities the choice of the open window may not take (ToshiSentakuFuka) and crosses
-// them out on the map in the work buffer.
-void SentakuFukaByouga();
 // The panel below the lord's box drawn afresh: the command crosses, the economy and the troops.
 void RedrawCommandPanel();
 

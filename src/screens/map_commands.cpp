@@ -1,9 +1,12 @@
 // The main commands' windows on the map: a city to choose for war, alliance, capital or scheme,
-// the questions that confirm a command, and what the search for talent finds.
+// the questions that confirm a command, what the search for talent finds, a scheme's volunteers,
+// and what an alliance's negotiation and a scheme show while they run and when they are done.
 #include "scenes/scene.h"
+#include "screens/alliance_dialogs.h"
 #include "screens/click_wcom.h"
 #include "screens/dispatch.h"
 #include "screens/main_com.h"
+#include "screens/scheme_dialogs.h"
 #include "screens/screens.h"
 #include "state/modes.h"
 
@@ -21,7 +24,10 @@ constexpr ClickRoute kWarTargetRoutes[] = {
 constexpr ClickRoute kConfirmWarRoutes[] = {
     {kWindowWarTarget + 18, kWindowWarTarget + 18, true, ClickWCom}};
 constexpr ClickRoute kAllianceTargetRoutes[] = {
+    {kWindowAllianceTarget, kWindowAllianceTarget, true, KetteiDoumei},
     {kWindowAllianceTarget + 20, kWindowAllianceTarget + 20, true, Cansel}};
+constexpr ClickRoute kConfirmAllianceRoutes[] = {
+    {kWindowAllianceTarget + 17, kWindowAllianceTarget + 18, true, ClickWCom}};
 constexpr ClickRoute kCapitalTargetRoutes[] = {
     {kWindowCapitalTarget, kWindowCapitalTarget, true, KetteiIdousaki},
     {kWindowCapitalTarget + 20, kWindowCapitalTarget + 20, true, Cansel}};
@@ -33,7 +39,12 @@ constexpr ClickRoute kFoundRoutes[] = {{kWindowMap + 17, kWindowMap + 18, true, 
 constexpr ClickRoute kGreetingRoutes[] = {
     {kWindowRecruitGreeting + 22, kWindowRecruitGreeting + 22, true, ClickWCom}};
 constexpr ClickRoute kSchemeTargetRoutes[] = {
+    {kWindowSchemeTarget, kWindowSchemeTarget, true, KetteiKousaku},
     {kWindowSchemeTarget + 20, kWindowSchemeTarget + 20, true, Cansel}};
+constexpr ClickRoute kVolunteerRoutes[] = {
+    {kWindowSchemeTarget + 21, kWindowSchemeTarget + 22, true, ClickWCom}};
+// A volunteer is answered on his window's own two buttons.
+constexpr ButtonRun kVolunteerAnswers[] = {{21, 22, Edge::Inclusive}};
 
 constexpr ModeRequest kFoundRequests[] = {{kRequestGeneralFound, kModeGeneralFound, kUnchanged}};
 constexpr ModeRequest kGreetingRequests[] = {
@@ -60,7 +71,12 @@ constexpr Screen kScreens[] = {
      .hover = MapHover,
      .cancel = BackToMap,
      .routes = kAllianceTargetRoutes},
-    {.mode = kModeConfirmAlliance, .name = "confirm alliance", .hit = kQuestion},
+    {.mode = kModeConfirmAlliance,
+     .name = "confirm alliance",
+     .hit = kQuestion,
+     .cancel = BackToAllianceChoice,
+     .scene = ConfirmAllianceScene,
+     .routes = kConfirmAllianceRoutes},
     // The rest's question closes over the panel alone.
     {.mode = kModeConfirmRest,
      .name = "confirm rest",
@@ -109,12 +125,25 @@ constexpr Screen kScreens[] = {
      .routes = kSchemeTargetRoutes},
     {.mode = kModeSchemeVolunteer,
      .name = "scheme volunteer",
-     .hit = {CityTest::None, ButtonTest::Proposal, {}},
+     .hit = {CityTest::None, ButtonTest::Proposal, kVolunteerAnswers},
+     .cancel = NextKousakusha,
+     .cancelShowsWorkBuffer = false,
+     .scene = VolunteerScene,
+     .routes = kVolunteerRoutes,
      .requests = kVolunteerRequests},
     {.mode = kModeMovingCapital, .name = "moving the capital", .scene = MovingCapitalScene},
     {.mode = kModeCapitalMoved, .name = "capital moved", .scene = CapitalMovedScene},
     {.mode = kModeResting, .name = "resting", .scene = RestingScene},
     {.mode = kModeNobodyLeftToFind, .name = "nobody left to find", .scene = SearchOutcomeScene},
+    // What the alliance and the scheme show while they run and when they are done; no click is
+    // taken there.
+    {.mode = kModeNegotiating, .name = "negotiating", .scene = NegotiationScene},
+    {.mode = kModeAllianceAccepted, .name = "alliance made", .scene = AllianceAcceptedScene},
+    {.mode = kModeAllianceRefused, .name = "alliance refused", .scene = AllianceRefusedScene},
+    {.mode = kModeSchemeUnderWay, .name = "scheme under way", .scene = SchemeUnderWayScene},
+    {.mode = kModeSchemeRaid, .name = "scheme: raid", .scene = SchemeOutcomeScene},
+    {.mode = kModeSchemeWallDamage, .name = "scheme: walls", .scene = SchemeOutcomeScene},
+    {.mode = kModeSchemeFailed, .name = "scheme failed", .scene = SchemeOutcomeScene},
 };
 
 }  // namespace

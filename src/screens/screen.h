@@ -25,8 +25,9 @@ struct ButtonRun {
 enum class CityTest { None, Marker, Kept };
 // How a click's button is found: the command buttons (CheckCom), the same where a click on the
 // panel means the city below (CheckCom, then YusenFlg), the rows of a list (CheckBusho), the
-// battle's command pictures (CheckWcom), or not at all. The proposal window's own test and the
-// aftermath's join in with those windows; until then nothing there can be clicked.
+// battle's command pictures (CheckWcom), the answers of a speech window (CheckSingen: the
+// buttons the record names), or not at all. The aftermath's own test joins in with its windows;
+// until then nothing there can be clicked.
 enum class ButtonTest { None, Command, CommandOrCity, List, BattleWindow, Proposal, Aftermath };
 
 struct HitRule {

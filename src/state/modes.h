@@ -35,6 +35,7 @@ inline constexpr std::int16_t kModeCityDetails = 20;
 inline constexpr std::int16_t kModeMovingCapital = 21;      // "…移動中…"
 inline constexpr std::int16_t kModeCapitalMoved = 22;       // "…に移動しました"
 inline constexpr std::int16_t kModeResting = 23;            // "休養します"
+inline constexpr std::int16_t kModeNegotiating = 24;        // "…交渉中…"
 inline constexpr std::int16_t kModeAllianceAccepted = 25;   // "…と同盟を" "締結しました"
 inline constexpr std::int16_t kModeComingOfAge = 28;
 inline constexpr std::int16_t kModeProposal = 26;         // a general's proposal to the player
@@ -46,6 +47,7 @@ inline constexpr std::int16_t kModeCapturedSoldiers = 35;
 inline constexpr std::int16_t kModeCapturedGenerals = 36;
 inline constexpr std::int16_t kModePrisonerFate = 37;
 inline constexpr std::int16_t kModeNobodyLeftToFind = 45;  // "在野武将はいないようです"
+inline constexpr std::int16_t kModeSchemeUnderWay = 46;    // "工作実行中"
 // The outcomes of a scheme, which the mode machine also takes as requests: after them the
 // next lord's turn begins.
 inline constexpr std::int16_t kModeSchemeRaid = 47;

@@ -3,6 +3,7 @@
 // lord 2 with city 3, lord 3 with city 4.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "campaign/alliances.h"
@@ -50,6 +51,24 @@ TEST_F(Commands, AnAllianceIsMadeAndEndedOnBothSidesAndNeverWithOneself) {
   EXPECT_EQ(F.Doumei[1][2] + F.Doumei[2][1] + F.DoumeiKikan[1][2], 0);
   Teiketsu(3, 3);
   EXPECT_EQ(F.Doumei[3][3], 0);
+}
+
+TEST_F(Commands, AnAllianceBoughtMovesTheGiftWithTheAllianceOnly) {
+  F.KunKane[1] = 1000;
+  F.KunKane[2] = 50;
+  DoumeiSeiritsu(1, 2, 300);
+  EXPECT_EQ(F.Doumei[1][2] + F.Doumei[2][1], 2);
+  EXPECT_EQ(F.KunKane[1], 700);
+  EXPECT_EQ(F.KunKane[2], 350);
+  // No alliance with oneself, so no gift either.
+  DoumeiSeiritsu(3, 3, 300);
+  EXPECT_EQ(F.Doumei[3][3], 0);
+  EXPECT_EQ(F.KunKane[3], 0);
+  // A fortune at the top of its field takes the gift without wrapping round to a debt.
+  F.KunKane[2] = std::numeric_limits<i32>::max();
+  DoumeiSeiritsu(3, 2, 300);
+  EXPECT_EQ(F.KunKane[2], std::numeric_limits<i32>::max());
+  EXPECT_EQ(F.KunKane[3], -300);
 }
 
 TEST_F(Commands, NegotiationsHangOnVirtueAndStrength) {

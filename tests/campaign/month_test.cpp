@@ -167,7 +167,9 @@ TEST(PanelRules, PolicySwitchesCycleOffHighLowOff) {
     NextPolicyLevel(1, 2);
     EXPECT_EQ(F.KunNaisei[2][1], level);
     // Three presses bring the switch back to off and the month's cost back to what it was.
-    if (level == 0) EXPECT_EQ(F.KunNaiseiHi[1], costBefore);
+    if (level == 0) {
+      EXPECT_EQ(F.KunNaiseiHi[1], costBefore);
+    }
   }
   // High counts 5, low 1: 6 x 50 x 2 cities.
   EXPECT_EQ(F.KunNaiseiHi[1], 600);
