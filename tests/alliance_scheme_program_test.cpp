@@ -1,8 +1,7 @@
 // The alliance and the scheme the player gives from the map, played by the program itself
 // through a script: the partner refused with "いいえ" and chosen again, the negotiation accepted
 // or refused; a scheme's volunteer passed over and the next one sent, or every one passed over.
-// Until the month's clock opens the player's turn by itself, each run reaches the city choice by
-// fixtures: a new game's lord is chosen, then GameMode and WindowState are set to the choice.
+// A turn that ends is looked at the moment it has ended, before the month's clock runs on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,9 +74,7 @@ std::vector<int> SoundsFrom(const std::string& trace, const std::string& from) {
 constexpr int kMyCity = 5;
 const std::string kToTheMap =
     "wait-input\nclick-com 133\nwait-input\nclick-com 134\nwait-input\n"
-    "click-city " + std::to_string(kMyCity) + "\nwait-input\nclick-com 17\nwait-input\n"
-    // The alliance choice's cancel opens the command phase, drawn afresh.
-    "set GameMode 8\nset WindowState 3000\nrclick 300 300\nwait-input\n";
+    "click-city " + std::to_string(kMyCity) + "\nwait-input\nclick-com 17\nwait-input\n";
 
 struct CommandRun : ::testing::Test {
   GameCopy game;
@@ -137,7 +134,7 @@ TEST_F(CommandRun, AnAllianceIsAskedRefusedWithNoChosenAgainAndMade) {
       Set(At("BuJintoku", lordGeneral), 10) + click + "shot alliance-question\n" +
       Dump("asked.json") + "click-com 18\nwait-input\nshot alliance-choice\n" +
       Dump("again.json") + "click-city " + std::to_string(kMyCity) + "\nwait-input\n" +
-      Dump("own.json") + click + "click-com 17\nadvance 500\nshot alliance-made\n" +
+      Dump("own.json") + click + "click-com 17\nadvance 1\nshot alliance-made\n" +
       Dump("made.json"));
   ASSERT_EQ(run.status, 0) << run.output;
 
@@ -181,7 +178,7 @@ TEST_F(CommandRun, ARefusedAllianceCostsNothingButTheTurn) {
   const std::string script = kToTheMap + PlayersTurn(8, 3000) + Set("TurnSuu", 3) +
                              Set(At("KunMokuhyou", partner), kMyCity) + "click-city " +
                              std::to_string(partnerCity) + "\nwait-input\nclick-com 17\n" +
-                             "advance 500\n" + Dump("refused.json");
+                             "advance 1\n" + Dump("refused.json");
   ProgramRun run = Run(script);
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string refused = Read("refused.json");
@@ -230,7 +227,7 @@ TEST_F(CommandRun, ASchemeVolunteerPassedOverThenTheNextSentRaidsTheCity) {
   const int next = NotTheFirstVolunteer();
   // "了承" clicked on its very corner: the button's edges are its own.
   ProgramRun run = Run(SchemeUpToTheSecondVolunteer(*this, next) +
-                       "click 272 224\nadvance 1000\n" + Dump("done.json"));
+                       "click 272 224\nadvance 17\n" + Dump("done.json"));
   ASSERT_EQ(run.status, 0) << run.output;
 
   const std::string first = Read("first.json");
@@ -267,7 +264,7 @@ TEST_F(CommandRun, EveryVolunteerPassedOverEndsTheTurnWithoutCost) {
   const int next = NotTheFirstVolunteer();
   // "却下" clicked on its far corner.
   ProgramRun run = Run(SchemeUpToTheSecondVolunteer(*this, next) +
-                       "click 464 256\nadvance 1000\n" + Dump("done.json"));
+                       "click 464 256\nadvance 1\n" + Dump("done.json"));
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string done = Read("done.json");
   EXPECT_EQ(ArrayField(done, "KunKane")[me], 5000);

@@ -2,10 +2,9 @@
 // switches and the troop dials, the choices of a war's target and of a new capital with their
 // questions and cancels, the rest and the search for talent with what they find.
 //
-// A new game still stops after "では始めます" until the month's clock opens the player's turn,
-// so each turn here is opened by fixtures: lord 7 (two cities, 7 and 11, capital 11) acting on
-// the map with his panel open. Once a command has ended a turn the month's clock is left ticking
-// with nothing to do, so the game never waits for input again: time is advanced instead.
+// Lord 7 (two cities, 7 and 11, capital 11) plays; the fixtures make every command available.
+// A command that ends the turn is looked at the moment it has done so ("advance 1"), then the
+// month's clock runs the other lords until the player's next turn ("wait-input").
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -165,19 +164,20 @@ TEST_F(CommandProgram, SwitchesDialsChoicesAndTheirCancels) {
 
 TEST_F(CommandProgram, SearchCapitalMoveAndRestEachEndTheTurn) {
   // Fame 100 and the lord's virtue 5: every search finds someone where free generals stay.
-  Run("set KunMeisei[7] 100\nset BuJintoku[31] 5\nset BuKyuyou[36] 3\n" + kOpenTurn +
+  Run("set KunMeisei[7] 100\nset BuJintoku[31] 5\n" + kOpenTurn +
       "click-com 5\nwait-input\nclick-com 19\nwait-input\ndump declineFound\n"
-      "click-com 18\nadvance 5000\ndump declined\n" + kOpenTurn +
-      "click-com 5\nadvance 2000\nclick-com 19\nadvance 5000\nshot commands_found\ndump found\n"
-      "click-com 17\nadvance 5000\nshot commands_greeting\ndump greeting\n"
-      "click-com 22\nadvance 5000\ndump greeted\n" + kOpenTurn +
-      "click-com 4\nadvance 2000\nclick-city 7\nadvance 2000\nclick-com 17\nadvance 20000\n"
-      "shot commands_capital_moved\ndump moved\n" + kOpenTurn +
-      "click-com 6\nadvance 2000\nclick-com 19\nadvance 20000\ndump rested\n" + kOpenTurn +
+      "click-com 18\nadvance 1\ndump declined\nwait-input\n" + kOpenTurn +
+      "click-com 5\nwait-input\nclick-com 19\nwait-input\nshot commands_found\ndump found\n"
+      "click-com 17\nwait-input\nshot commands_greeting\ndump greeting\n"
+      "click-com 22\nadvance 1\ndump greeted\nwait-input\n" + kOpenTurn +
+      "dump beforeMove\nclick-com 4\nwait-input\nclick-city 7\nwait-input\nclick-com 17\n"
+      "advance 1\nshot commands_capital_moved\ndump moved\nwait-input\n" + kOpenTurn +
+      "set BuKyuyou[36] 3\nclick-com 6\nwait-input\nclick-com 19\nadvance 1\ndump rested\n"
+      "wait-input\n" + kOpenTurn +
       // Nobody left to find, and the gold short by one when the search is confirmed.
       "set ZaiyaSuu[7] 0\nset ZaiyaSuu[11] 0\nset KunKane[7] 299\n"
-      "click-com 5\nadvance 2000\nclick-com 19\nadvance 2000\ndump poor\n"
-      "set KunKane[7] 300\nclick-com 19\nadvance 20000\ndump nobody\n");
+      "click-com 5\nwait-input\nclick-com 19\nwait-input\ndump poor\n"
+      "set KunKane[7] 300\nclick-com 19\nadvance 1\ndump nobody\n");
 
   // Declined: he waits for next year, out of the city's free list.
   const std::string found1 = Dump("declineFound");
@@ -207,8 +207,9 @@ TEST_F(CommandProgram, SearchCapitalMoveAndRestEachEndTheTurn) {
   // The capital moved for 1000 gold and a fifth of control.
   const std::string moved = Dump("moved");
   EXPECT_EQ(Value(moved, "KunHonkyo", {7}), 7);
-  EXPECT_EQ(Value(moved, "KunSihai", {7}), Value(greeting, "KunSihai", {7}) * 8 / 10);
-  EXPECT_EQ(Value(moved, "KunKane", {7}), Value(greeting, "KunKane", {7}) - 1000);
+  const std::string before = Dump("beforeMove");
+  EXPECT_EQ(Value(moved, "KunSihai", {7}), Value(before, "KunSihai", {7}) * 8 / 10);
+  EXPECT_EQ(Value(moved, "KunKane", {7}), Value(before, "KunKane", {7}) - 1000);
   EXPECT_EQ(Value(moved, "GameMode", {}), 5);
 
   EXPECT_EQ(Value(Dump("rested"), "BuKyuyou", {36}), 4);
