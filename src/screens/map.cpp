@@ -7,6 +7,7 @@
 #include "engine/sound.h"
 #include "map/main_map.h"
 #include "map/map_panel.h"
+#include "screens/city_lists.h"
 #include "screens/hit_test.h"
 #include "screens/screens.h"
 #include "state/form1.h"
@@ -73,12 +74,15 @@ constexpr ButtonRun kMapButtons[] = {{1, 14, Edge::Inclusive}, {100, 100, Edge::
 constexpr ButtonRun kStrategyPanel[] = {{1, 14, Edge::Inclusive}};
 
 constexpr ModeRequest kRequests[] = {{kRequestBackToMap, kModeMap, kWindowMap}};
+// A click on the map that is on no button: the details of the city there, if any.
+constexpr ClickRoute kMapRoutes[] = {{kWindowMap, kWindowMap, true, ToshiJouhou}};
 
 constexpr Screen kScreens[] = {
     {.mode = kModeMap,
      .name = "map",
      .hit = {CityTest::Marker, ButtonTest::CommandOrCity, kMapButtons},
      .hover = MapHover,
+     .routes = kMapRoutes,
      .requests = kRequests},
     // The panel's buttons are laid out, but no click is taken while the lords' turns run.
     {.mode = kModeComputerTurns,
