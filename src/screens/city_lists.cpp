@@ -43,6 +43,7 @@ void SidePanelOf(int Kun1) {
   KunshuData(Kun1);
   PutNCom(Kun1);
   PutGCom(Kun1);
+  ComFuka();  // the player's own commands keep their marks under the window
 }
 
 void ListHover(int X, int Y) {
