@@ -55,7 +55,8 @@ TEST(CityInfoProgram, AForeignCityIsPaidForOnceAndItsListsPageAndSwitch) {
              "click-com 30\nwait-input\n" + D(3) +     // 閉じる
              "click-city " + std::to_string(kForeign) + "\nwait-input\n" + D(4) +
              "move 168 200\nshot city-info-hover\n"    // the second row's card
-             "click-com 41\nwait-input\nshot city-info-page2\n" + D(5) +  // back wraps to the last page
+             // back from the first page wraps to the last
+             "click-com 41\nwait-input\nshot city-info-page2\n" + D(5) +
              "click-com 42\nwait-input\n" + D(6) +     // forward from the last wraps to the first
              "click-com 42\nwait-input\n" + D(7) +
              "click-com 43\nwait-input\nshot city-info-free\n" + D(8) +  // 在野

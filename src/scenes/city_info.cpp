@@ -142,8 +142,7 @@ void BushoAbility(int Pos) {
   if (!IsBusho(bu)) return;
 
   const int mibun = F.BuMibun[bu];
-  Shadowed(kCardTextX, kNameY, 13, kWhite,
-           free ? "？" : F.BuName[bu] + " (" + F.BuYomi[bu] + ")");
+  Shadowed(kCardTextX, kNameY, 13, kWhite, free ? "？" : F.BuName[bu] + " (" + F.BuYomi[bu] + ")");
   Shadowed(kCardTextX, kTitleY, 12, StatusColour(bu), HyoukaMoji(mibun, 0));
 
   // A free general is a stranger until he is found and employed: his face stays dark.
@@ -153,6 +152,7 @@ void BushoAbility(int Pos) {
     KaoByouga(kFaceCellX, kFaceCellY, bu, 1, 1);
 
   BoxColumn(kRestColumnX, KyuyouBars(bu), [](int) { return kRestBox; });
+  // A lord answers to nobody: his card has no discontent column at all.
   if (mibun != 1) BoxColumn(kFumanColumnX, FumanBars(bu), FumanBoxColour);
 
   static const char* const kLabels[] = {"将軍", "武勇", "軍師", "政才", "人徳"};
@@ -161,8 +161,9 @@ void BushoAbility(int Pos) {
   for (int r = 0; r < 5; ++r) {
     const int y = kRatingY + kRatingStep * r;
     const plat::Pixel labelColour =
-        mibun >= 1 && mibun <= 6 ? plat::Pixel(F.NouryokuColor[std::size_t(r + 1)][std::size_t(mibun)])
-                                 : kWhite;
+        mibun >= 1 && mibun <= 6
+            ? plat::Pixel(F.NouryokuColor[std::size_t(r + 1)][std::size_t(mibun)])
+            : kWhite;
     Shadowed(kCardTextX, y, 12, labelColour, kLabels[r]);
     Shadowed(kLetterX, y, 12, kWhite, HyoukaMoji(ratings[r], 1));
     Shadowed(kBarX, y + 1, 11, kRatingBar, HyoukaMoji(ratings[r], 2));

@@ -24,9 +24,7 @@ namespace {
 constexpr plat::Pixel kWhite = plat::Rgb(255, 255, 255);
 constexpr int kPrevPage = 41, kFirstRow = 31, kLastRow = 40;
 
-int ShownList() {
-  return F.GameMode == kModeFreeGenerals ? kListFreeGenerals : kListGenerals;
-}
+int ShownList() { return F.GameMode == kModeFreeGenerals ? kListFreeGenerals : kListGenerals; }
 
 // A list shown afresh from its first page, with the card of its first general.
 void ShowList(int kind) {
