@@ -24,7 +24,8 @@ bool WallsRowHasRed() {
 
 TEST_F(GameFixture, FullWallsAreNeverRedAndWallsBelowTheirMaximumAre) {
   struct Case {
-    int walls, wallsMax, known;
+    velmora::i16 walls, wallsMax;
+    velmora::u8 known;
     bool red;
   } cases[] = {{300, 300, 1, false}, {240, 300, 1, true}, {240, 300, 0, false}};
   for (const Case& c : cases) {
@@ -34,9 +35,9 @@ TEST_F(GameFixture, FullWallsAreNeverRedAndWallsBelowTheirMaximumAre) {
     F.ToshiJouheki[kCity] = c.walls;
     F.ToshiJouhekiMax[kCity] = c.wallsMax;
     F.ToshiJouhekiGen[kCity] = 400;
-    F.ToshiJouhekiHyouji[kCity] = c.walls / 10;
-    F.ToshiJouhekiMaxHyouji[kCity] = c.wallsMax / 10;
-    F.ToshiJouhouFlg[kCity] = velmora::u8(c.known);
+    F.ToshiJouhekiHyouji[kCity] = velmora::u8(c.walls / 10);
+    F.ToshiJouhekiMaxHyouji[kCity] = velmora::u8(c.wallsMax / 10);
+    F.ToshiJouhouFlg[kCity] = c.known;
     velmora::ToshiData();
     EXPECT_EQ(WallsRowHasRed(), c.red) << c.walls << "/" << c.wallsMax << " known " << c.known;
   }

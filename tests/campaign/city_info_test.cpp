@@ -60,7 +60,9 @@ TEST(CityInfo, TwentyThreeGeneralsPageByTensAndWrapAtBothEnds) {
     EXPECT_EQ(PageRows(), s.rows);
     EXPECT_EQ(F.ListBu[1], s.first);
     EXPECT_EQ(F.ListBu[s.rows], s.first + s.rows - 1) << s.top;
-    if (s.rows < 10) EXPECT_EQ(F.ListBu[s.rows + 1], 0) << "a short page's last rows stay empty";
+    if (s.rows < 10) {
+      EXPECT_EQ(F.ListBu[s.rows + 1], 0) << "a short page's last rows stay empty";
+    }
   }
 
   // Lists of exactly one page, of ten and of eleven.
