@@ -225,7 +225,8 @@ TEST_F(InputTest, LeftClicksFindTheirRowsByWindowButtonAndMode) {
       {3020, 8, true},    {3020, 9, false},  {5020, 11, true},  {5020, 8, false},
       {7020, 6, true},    {11020, 18, true}, {11020, 19, false}, {9030, 20, true},
       {13030, 70, true},  {13043, 70, true}, {6130, 1, true},   {6133, 1, true},
-      {6134, 1, true},    {6130, 0, false},  {1000, 0, false},  {22222, 0, false},
+      {6134, 1, true},    {6130, 0, false},  {1000, 0, true},   {1000, 4, false},
+      {9041, 20, true},   {9043, 20, true},  {13042, 70, true}, {22222, 0, false},
       {-1, 0, false},     {22242, 0, false},
   };
   for (const Case& c : cases)

@@ -7,6 +7,7 @@
 #include "engine/sound.h"
 #include "map/main_map.h"
 #include "map/map_panel.h"
+#include "screens/city_lists.h"
 #include "screens/hit_test.h"
 #include "screens/main_com.h"
 #include "screens/screens.h"
@@ -74,9 +75,10 @@ constexpr ButtonRun kMapButtons[] = {{1, 14, Edge::Inclusive}, {100, 100, Edge::
 constexpr ButtonRun kStrategyPanel[] = {{1, 14, Edge::Inclusive}};
 
 constexpr ModeRequest kRequests[] = {{kRequestBackToMap, kModeMap, kWindowMap}};
-
-// The side panel: the main commands, the policy switches and the troop dials.
+// A click on the map that is on no button shows the details of the city there, if any; the side
+// panel holds the main commands, the policy switches and the troop dials.
 constexpr ClickRoute kMapRoutes[] = {
+    {kWindowMap, kWindowMap, true, ToshiJouhou},
     {kWindowMap + 1, kWindowMap + 6, true, MainCom},
     {kWindowMap + 7, kWindowMap + 10, true, NaiseiCom},
     {kWindowMap + 11, kWindowMap + 14, true, GunjiCom},

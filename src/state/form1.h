@@ -237,6 +237,8 @@ struct Form1 {
   // ---- Input (transient): the list or candidates a window shows, read by the mouse's hover ----
   i16 ListSuu = 0;               // entries of the list in the city-information window
   i16 ListTop = 0;               // list position before the first row shown on the page
+  ArrayTo<i16, 10> ListBu{};     // the generals on the rows of that page, 0 for an empty row
+  i16 ListPageFlg = 0;           // -1 while the list runs to more than one page
   i16 GaitouSuu = 0;             // candidates of the sortie or city-lord window
   // Candidate generals, positions 1..GaitouSuu; room for a whole roster of 200, which the
   // candidates of a sortie are drawn from.

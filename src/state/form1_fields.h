@@ -231,6 +231,8 @@ void ForEachField(Form& form, Visit&& visit) {
   // Input: the list or candidates a window shows
   VELMORA_FIELD(ListSuu, kNotSaved);
   VELMORA_FIELD(ListTop, kNotSaved);
+  VELMORA_FIELD(ListBu, kNotSaved);
+  VELMORA_FIELD(ListPageFlg, kNotSaved);
   VELMORA_FIELD(GaitouSuu, kNotSaved);
   VELMORA_FIELD(GaitouBu, kNotSaved);
 
