@@ -11,6 +11,7 @@
 #include "map/main_map.h"
 #include "map/map_panel.h"
 #include "platform/image_io.h"
+#include "scenes/authored_lines.h"
 #include "screens/command_buttons.h"
 #include "screens/scene_presenter.h"
 #include "screens/screen.h"
@@ -28,7 +29,9 @@ bool Form_Load(std::string& error) {
   U.ChipT.Resize(400, 224);
   LoadSheets();
 
-  // Without its scenario the game cannot run: stop before the title rather than play on it.
+  // Without its scenario or its generals' lines the game cannot run: stop before the title
+  // rather than play on it.
+  if (!LoadAuthoredLines(error)) return false;
   if (!SetUpNewGame(error)) return false;
   ShokiCommandButtons();
 
