@@ -17,7 +17,9 @@ namespace {
 
 using velmora::AuthoredLineTable;
 
-std::string ShippedFile() { return ReadFile(std::string(VELMORA_TEST_DIR) + "/../data/text/lines.txt"); }
+std::string ShippedFile() {
+  return ReadFile(std::string(VELMORA_TEST_DIR) + "/../data/text/lines.txt");
+}
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -44,8 +46,9 @@ TEST(AuthoredLines, TheShippedFileCoversEveryWindowThatSpeaks) {
     for (const auto& l : table[{mode, style}]) out.push_back(l.text);
     return out;
   };
-  EXPECT_EQ(texts(velmora::kModeRecruitGreeting, 3),
-            (std::vector<std::string>{"お主には、ろくな家臣がおらんなぁ", "まぁ、俺がいれば十分か…"}));
+  EXPECT_EQ(
+      texts(velmora::kModeRecruitGreeting, 3),
+      (std::vector<std::string>{"お主には、ろくな家臣がおらんなぁ", "まぁ、俺がいれば十分か…"}));
   ASSERT_FALSE(texts(velmora::kModeSchemeVolunteer, 1).empty());
   EXPECT_EQ(texts(velmora::kModeSchemeVolunteer, 1)[0], "今回は、私が参りましょう");
 }
@@ -156,14 +159,16 @@ TEST(AuthoredLines, TheProgramStopsBeforeTheTitleOnADamagedFile) {
   GameCopy game;
   game.Write("script.txt", "wait-input\n");
   auto run = [&] {
-    return RunProgram(game.Program(), {"--headless", "--game-dir", game.path(), "--script",
-                                       game / "script.txt", "--shots", game.path()},
+    return RunProgram(game.Program(),
+                      {"--headless", "--game-dir", game.path(), "--script", game / "script.txt",
+                       "--shots", game.path()},
                       game / "output.txt");
   };
   game.Write("text/lines.txt", "[17 1]\nよし\n[17 x]\nよし\n");
   ProgramRun damaged = run();
   EXPECT_EQ(damaged.status, 1);
-  EXPECT_TRUE(Has(damaged.output, "text/lines.txt: line 3: \"[17 x]\" is no key")) << damaged.output;
+  EXPECT_TRUE(Has(damaged.output, "text/lines.txt: line 3: \"[17 x]\" is no key"))
+      << damaged.output;
 
   std::filesystem::remove(game / "text/lines.txt");
   ProgramRun missing = run();

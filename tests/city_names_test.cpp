@@ -52,7 +52,8 @@ TEST_F(CityNamesTest, TheNamesStandInTheBackgroundAndTakeTheMonthsColourOverIt) 
   F.ZaiyaSuu[without] = 0;
   velmora::ResetMap();
   EXPECT_TRUE(NameShows(U.Display[1], withFree, kLightRed));
-  EXPECT_FALSE(NameShows(U.Display[1], withFree, kDarkRed)) << "the background's colour shows through";
+  EXPECT_FALSE(NameShows(U.Display[1], withFree, kDarkRed))
+      << "the background's colour shows through";
   EXPECT_TRUE(NameShows(U.Display[1], without, kDarkRed));
   EXPECT_FALSE(NameShows(U.Display[1], without, kLightRed));
   // The background itself is left as it was.

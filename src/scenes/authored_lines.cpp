@@ -143,8 +143,8 @@ bool ParseAuthoredLines(std::string_view bytes, AuthoredLineTable& table, std::s
     }
     if (!entry) return fail(fileLine, "a line under no key");
     if (entry->size() == std::size_t(kLinesPerEntry))
-      return fail(fileLine,
-                  "more than " + std::to_string(kLinesPerEntry) + " lines under " + KeyName(entryKey));
+      return fail(fileLine, "more than " + std::to_string(kLinesPerEntry) + " lines under " +
+                                KeyName(entryKey));
     if (!ForEachPlaceholder(line, [](std::string_view) {}))
       return fail(fileLine, "a brace that opens no {name} (a name is lower-case letters and _)");
     entry->push_back({std::string(line), fileLine});
