@@ -1,5 +1,6 @@
 // The cities on the map: the marker in the owner's colour, the name, and the figures around it.
 #include <string>
+#include <string_view>
 
 #include "draw/drawing.h"
 #include "draw/ui.h"
@@ -19,7 +20,18 @@ constexpr plat::Pixel kRed = plat::Rgb(208, 0, 0);
 // the name under it. The flag and the alliance mark stand above its right side.
 constexpr int kNameDy = 46, kWallsDy = 31, kSlashDx = 24;
 constexpr int kScaleDx = -10, kScaleDy = 14;
-constexpr int kFigureSize = 9, kNameSize = 10;
+constexpr int kFigureSize = 9, kNameSize = 12;
+
+// The name under a marker at (X, Y): light red while free generals stay in the city, dark red
+// otherwise. The light red needs a dark ground to be read, the dark red a light one. Plain
+// strokes at 16 pixels to the em: smaller or bold, the strokes of a dense character run together
+// and its small closed shapes fill in (昌 read as 目); the one-pixel gaps between plain strokes
+// take the halo's colour and stay open.
+void CityName(plat::Surface& d, int X, int Y, std::string_view name, bool freeGenerals) {
+  const plat::Pixel colour = freeGenerals ? plat::Rgb(255, 128, 128) : plat::Rgb(128, 0, 0);
+  const plat::Pixel halo = freeGenerals ? plat::Rgb(64, 16, 16) : plat::Rgb(255, 248, 232);
+  HaloTextCentred(d, X + 24, Y + kNameDy, kNameSize, colour, halo, name, false);
+}
 
 // The date box over the map's top-left corner.
 constexpr int kDateY = 46;
@@ -65,17 +77,15 @@ void PutToshi(int PX, int PY, int To1) {
   plat::Surface& base = U.Display[2];
   GazouTensou(base, PX, PY, 48, 48, U.Chip[2], 0, 0, SRCPAINT);
   GazouTensou(base, PX, PY, 48, 48, U.Chip[2], 48 * (owner % 4), 48 * (owner / 4), SRCAND);
+  // The name belongs to the background with the marker, so a map redrawn from it keeps every
+  // name; ZaiyaToshiColor gives it the month's colour over the copy.
+  CityName(base, PX, PY, F.ToshiName[std::size_t(To1)], false);
   HaloText(base, PX + kSlashDx - 2, PY + kWallsDy, kFigureSize, kBlack, kWhite, "/");
 }
 
 void ZaiyaToshiColor(int To1) {
-  const bool freeGenerals = F.ZaiyaSuu[std::size_t(To1)] != 0;
-  const plat::Pixel colour = freeGenerals ? plat::Rgb(255, 128, 128) : plat::Rgb(128, 0, 0);
-  // The light red needs a dark ground to be read, the dark red a light one.
-  const plat::Pixel halo = freeGenerals ? plat::Rgb(64, 16, 16) : plat::Rgb(255, 248, 232);
-  HaloTextCentred(U.Display[1], F.ToshiX[std::size_t(To1)] + 24,
-                  F.ToshiY[std::size_t(To1)] + kNameDy, kNameSize, colour, halo,
-                  F.ToshiName[std::size_t(To1)]);
+  const std::size_t c = std::size_t(To1);
+  CityName(U.Display[1], F.ToshiX[c], F.ToshiY[c], F.ToshiName[c], F.ZaiyaSuu[c] != 0);
 }
 
 void ToshiData() {

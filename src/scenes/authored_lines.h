@@ -3,10 +3,16 @@
 // names people and places through placeholders in braces, filled when it is shown.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "state/modes.h"
 
 namespace velmora {
 
@@ -21,12 +27,56 @@ struct Placeholder {
 bool LoadAuthoredLines(std::string& error);
 
 // The lines of window `mode` for speech style `style` (1..10), placeholders filled; empty when
-// the data has none for them.
+// the data has none for them. A placeholder without a value among `names` stays as written.
 std::vector<std::string> StyleLines(int mode, int style,
                                     std::initializer_list<Placeholder> names = {});
 
 // The sworn brothers' greeting: when general Bu1, just recruited by NowKun, is one of the
 // brothers of the scenario that has them, his greeting `lines` give way to theirs.
 void KyoudaiSerifu(int Bu1, std::vector<std::string>& lines);
+
+// ---- The file and its check ----
+
+// The file in the game folder, as the game names its files.
+inline constexpr std::string_view kAuthoredLinesFile = "text\\lines.txt";
+
+// The window (mode) that speaks, the speech styles it needs, and the names its caller fills.
+// Each window that speaks by style has its row; a window added to the game adds one here, and the
+// data check then asks the file for its lines.
+struct SpokenMode {
+  std::int16_t mode;
+  int firstStyle, lastStyle;
+  std::array<std::string_view, 3> placeholders;  // unused places are empty
+};
+inline constexpr SpokenMode kSpokenModes[] = {
+    // The lord he now serves.
+    {kModeRecruitGreeting, 1, 10, {"lord"}},
+    // The city the scheme is aimed at and its lord.
+    {kModeSchemeVolunteer, 1, 10, {"city", "lord"}},
+};
+
+// A line takes at most this many full-width characters (a half-width one counts as half): the
+// speech rows of the windows hold no more. A placeholder counts as the longest name it can hold.
+inline constexpr int kLineWidthLimit = 16;
+inline constexpr int kPlaceholderWidth = 3;
+inline constexpr int kLinesPerEntry = 3;
+
+// One line as written, with the line of the file it stands on.
+struct AuthoredLine {
+  std::string text;
+  int fileLine = 0;
+};
+// The file's entries by (mode, style).
+using AuthoredLineTable = std::map<std::pair<int, int>, std::vector<AuthoredLine>>;
+
+// Reads the file's text. False on a damaged file, with `error` naming the line and the fault.
+bool ParseAuthoredLines(std::string_view bytes, AuthoredLineTable& table, std::string& error);
+
+// The width of a line in half-width units, a placeholder counted as its longest name.
+int LineHalfWidths(std::string_view line);
+
+// What the game needs and the file lacks or gets wrong: every speaking window's styles present,
+// every line within the width, every placeholder one its window fills. One message a fault.
+std::vector<std::string> CheckAuthoredLines(const AuthoredLineTable& table);
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include "map/main_map.h"
 #include "map/map_panel.h"
 #include "platform/image_io.h"
+#include "scenes/authored_lines.h"
 #include "screens/fresh_game.h"
 #include "screens/scene_presenter.h"
 #include "screens/screen.h"
@@ -27,7 +28,9 @@ bool Form_Load(std::string& error) {
   U.ChipT.Resize(400, 224);
   LoadSheets();
 
-  // Without its scenario the game cannot run: stop before the title rather than play on it.
+  // Without its scenario or its generals' lines the game cannot run: stop before the title
+  // rather than play on it.
+  if (!LoadAuthoredLines(error)) return false;
   if (!PrepareFreshGame(error)) return false;
 
   SetInterval(ShoriTimer, 1);

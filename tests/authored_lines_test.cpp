@@ -1,0 +1,217 @@
+// The generals' lines kept as data: the file we ship covers every window that speaks, within the
+// width of its rows and with only the names each window fills; a damaged file is named with its
+// line and stops the program before the title; the sworn brothers greet as they always have.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+#include "scenes/authored_lines.h"
+#include "state/form1.h"
+#include "state/launch.h"
+#include "state/lists.h"
+
+namespace {
+
+using velmora::AuthoredLineTable;
+
+std::string ShippedFile() {
+  return ReadFile(std::string(VELMORA_TEST_DIR) + "/../data/text/lines.txt");
+}
+
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& l : lines) all += l + "\n";
+  return all;
+}
+
+// The data check: it fails on the file in data/, so a missing style, a long line or a name no
+// window fills is caught before the game ships.
+TEST(AuthoredLines, TheShippedFileCoversEveryWindowThatSpeaks) {
+  AuthoredLineTable table;
+  std::string error;
+  ASSERT_TRUE(velmora::ParseAuthoredLines(ShippedFile(), table, error)) << error;
+  const std::vector<std::string> faults = velmora::CheckAuthoredLines(table);
+  EXPECT_TRUE(faults.empty()) << Joined(faults);
+
+  // The lines the game has always said, word for word.
+  auto texts = [&](int mode, int style) {
+    std::vector<std::string> out;
+    for (const auto& l : table[{mode, style}]) out.push_back(l.text);
+    return out;
+  };
+  EXPECT_EQ(
+      texts(velmora::kModeRecruitGreeting, 3),
+      (std::vector<std::string>{"お主には、ろくな家臣がおらんなぁ", "まぁ、俺がいれば十分か…"}));
+  ASSERT_FALSE(texts(velmora::kModeSchemeVolunteer, 1).empty());
+  EXPECT_EQ(texts(velmora::kModeSchemeVolunteer, 1)[0], "今回は、私が参りましょう");
+}
+
+// A file that parses but lacks what the game needs, one fault at a time.
+TEST(AuthoredLines, TheCheckNamesEachFault) {
+  std::string whole;
+  for (const velmora::SpokenMode& m : velmora::kSpokenModes)
+    for (int s = m.firstStyle; s <= m.lastStyle; ++s)
+      whole += "[" + std::to_string(m.mode) + " " + std::to_string(s) + "]\nよろしく頼む\n\n";
+  AuthoredLineTable table;
+  std::string error;
+  ASSERT_TRUE(velmora::ParseAuthoredLines(whole, table, error)) << error;
+  ASSERT_TRUE(velmora::CheckAuthoredLines(table).empty());
+
+  struct Case {
+    const char* fault;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"a style missing", "", "[17 4] is missing"},
+      {"a line of 17 full-width characters", "一二三四五六七八九十一二三四五六七", "wider than 16"},
+      {"a name and 14 characters", "{lord}殿、一二三四五六七八九十一二", "wider than 16"},
+      {"a name the window does not fill", "{rival}殿によろしく", "{rival} is no name"},
+  };
+  for (const Case& c : cases) {
+    AuthoredLineTable damaged = table;
+    if (c.text.empty())
+      damaged.erase({velmora::kModeRecruitGreeting, 4});
+    else
+      damaged[{velmora::kModeRecruitGreeting, 4}] = {{c.text, 12}};
+    const std::string faults = Joined(velmora::CheckAuthoredLines(damaged));
+    EXPECT_TRUE(Has(faults, c.message)) << c.fault << ":\n" << faults;
+  }
+
+  // Half-width characters count half: 32 of them fill a row exactly.
+  AuthoredLineTable narrow = table;
+  narrow[{velmora::kModeRecruitGreeting, 4}] = {{std::string(32, 'a'), 3}};
+  EXPECT_TRUE(velmora::CheckAuthoredLines(narrow).empty());
+  // Lines for a window that does not speak are a mistyped key.
+  narrow[{171, 4}] = {{"よろしく", 3}};
+  EXPECT_TRUE(Has(Joined(velmora::CheckAuthoredLines(narrow)), "no window speaks mode 171"));
+}
+
+TEST(AuthoredLines, ADamagedFileIsRefusedWithItsLine) {
+  struct Case {
+    std::string bytes;
+    std::string message;
+  } cases[] = {
+      {"", "no entries"},
+      {"# only a comment\n", "no entries"},
+      {"[17 1]\nよし\n\n[17 2]\n", "line 4: [17 2] has no lines"},  // cut short
+      {"[17 1]\n\nよし\n", "line 1: [17 1] has no lines"},
+      {"[17]\nよし\n", "line 1: \"[17]\" is no key"},
+      {"[17 11]\nよし\n", "is no key"},
+      {"[x 1]\nよし\n", "is no key"},
+      {"[17 1] extra\nよし\n", "is no key"},
+      {"[17 1]\nよし\n[17 1]\nよし\n", "line 3: [17 1] stands twice"},
+      {"よし\n", "line 1: a line under no key"},
+      {"[17 1]\n一\n二\n三\n四\n", "line 5: more than 3 lines under [17 1]"},
+      {"[17 1]\nよ\xE3\x81\n", "line 2: not UTF-8"},  // a character cut in half
+      {"[17 1]\n\xFF\xFE\n", "line 2: not UTF-8"},
+      {"[17 1]\n{lord殿\n", "line 2: a brace"},
+      {"[17 1]\n{}殿\n", "line 2: a brace"},
+      {"[17 1]\nlord}殿\n", "line 2: a brace"},
+  };
+  for (const Case& c : cases) {
+    AuthoredLineTable table;
+    std::string error;
+    EXPECT_FALSE(velmora::ParseAuthoredLines(c.bytes, table, error)) << c.bytes;
+    EXPECT_TRUE(Has(error, c.message)) << c.bytes << " gave: " << error;
+    EXPECT_TRUE(table.empty());
+  }
+
+  // What an editor may add is taken: a byte-order mark, CR LF, trailing spaces, comments.
+  AuthoredLineTable table;
+  std::string error;
+  ASSERT_TRUE(velmora::ParseAuthoredLines(
+      "\xEF\xBB\xBF# c\r\n[-15 4]  \r\n# c\r\nこのままで良いぞ \r\n", table, error))
+      << error;
+  const auto& keep = table[{-15, 4}];
+  ASSERT_EQ(keep.size(), 1u);
+  EXPECT_EQ(keep[0].text, "このままで良いぞ");
+  EXPECT_EQ(keep[0].fileLine, 4);
+}
+
+TEST(AuthoredLines, NamesAreFilledWhereTheLineHoldsThem) {
+  TestFolder game;
+  std::filesystem::create_directory(game / "text");
+  game.Write("text/lines.txt", "[17 4]\n{lord}殿、{lord}殿！\n{city}へ{rival}\n");
+  velmora::Launch().folder = game.path() + "/";
+  std::string error;
+  ASSERT_TRUE(velmora::LoadAuthoredLines(error)) << error;
+  // A name the caller did not give stays as written rather than vanish or break the line.
+  EXPECT_EQ(velmora::StyleLines(velmora::kModeRecruitGreeting, 4, {{"lord", "劉備"}}),
+            (std::vector<std::string>{"劉備殿、劉備殿！", "{city}へ{rival}"}));
+  EXPECT_TRUE(velmora::StyleLines(velmora::kModeRecruitGreeting, 5).empty());
+
+  std::filesystem::remove(game / "text/lines.txt");
+  EXPECT_FALSE(velmora::LoadAuthoredLines(error));
+  EXPECT_TRUE(Has(error, game.path() + "/text/lines.txt: ")) << error;
+  velmora::Launch().folder = std::string(VELMORA_GAME_DIR) + "/";
+  ASSERT_TRUE(velmora::LoadAuthoredLines(error)) << error;
+}
+
+// Without its lines the program says which file and line, and stops before the title.
+TEST(AuthoredLines, TheProgramStopsBeforeTheTitleOnADamagedFile) {
+  GameCopy game;
+  game.Write("script.txt", "wait-input\n");
+  auto run = [&] {
+    return RunProgram(game.Program(),
+                      {"--headless", "--game-dir", game.path(), "--script", game / "script.txt",
+                       "--shots", game.path()},
+                      game / "output.txt");
+  };
+  game.Write("text/lines.txt", "[17 1]\nよし\n[17 x]\nよし\n");
+  ProgramRun damaged = run();
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_TRUE(Has(damaged.output, "text/lines.txt: line 3: \"[17 x]\" is no key"))
+      << damaged.output;
+
+  std::filesystem::remove(game / "text/lines.txt");
+  ProgramRun missing = run();
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_TRUE(Has(missing.output, "text/lines.txt: cannot open")) << missing.output;
+}
+
+TEST(AuthoredLines, TheSwornBrothersGreetByWhetherTheEldestServes) {
+  using velmora::F;
+  struct Case {
+    int scenario, general;
+    bool eldestServes;
+    const char* first;  // "" = the greeting stays his own
+  } cases[] = {
+      {60, 17, true, "なんと、長兄が居られるのか！"},
+      {60, 17, false, "長兄の行方が分かり次第"},
+      {60, 18, true, "なに？玄徳兄者が居るだと！"},
+      {60, 18, false, "玄徳兄者が見つかれば、"},
+      {60, 19, true, ""},
+      {10, 17, true, ""},
+  };
+  for (const Case& c : cases) {
+    F = velmora::Form1{};
+    F.ShinarioNo = c.scenario;
+    F.NowKun = 3;
+    velmora::AppendKunBusho(F, 3, 24);
+    velmora::AppendKunBusho(F, 3, 30);
+    if (c.eldestServes) velmora::AppendKunBusho(F, 3, 16);
+    std::vector<std::string> lines = {"own"};
+    velmora::KyoudaiSerifu(c.general, lines);
+    EXPECT_EQ(lines[0], *c.first ? c.first : "own") << c.scenario << " " << c.general;
+    EXPECT_EQ(lines.size(), *c.first ? 3u : 1u);
+  }
+  // The eldest as the lord himself is no retainer to join.
+  F = velmora::Form1{};
+  F.ShinarioNo = 60;
+  F.NowKun = 3;
+  velmora::AppendKunBusho(F, 3, 16);
+  velmora::AppendKunBusho(F, 3, 30);
+  std::vector<std::string> lines;
+  velmora::KyoudaiSerifu(18, lines);
+  EXPECT_EQ(lines.at(0), "玄徳兄者が見つかれば、");
+  F = velmora::Form1{};
+}
+
+}  // namespace
