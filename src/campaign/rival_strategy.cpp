@@ -76,18 +76,19 @@ RivalStep TakokuDoumei(int phase) {
   const int P = F.SelKun;
   if (P == F.MyKun) {
     RivalStep s = Step(Kind::kAllianceOfferToPlayer);
+    s.mode = kModeRivalEnvoy;
     s.partner = P;
     s.gold = F.Kingaku;
     return s;
   }
   RivalStep s;
   s.partner = P;
-  s.mode = DoumeiKoushou();
-  if (s.mode != kModeAllianceAccepted) {
+  if (DoumeiKoushou() != kModeAllianceAccepted) {
     s.kind = Kind::kAllianceRefused;
     return s;
   }
   s.kind = Kind::kAllianceMade;
+  s.mode = kModeRivalsAllied;
   s.gold = F.Kingaku;
   Teiketsu(L, P);
   F.KunKane[L] -= F.Kingaku;

@@ -12,11 +12,12 @@ struct RivalStep {
     kRefusedCallToArms,      // summoned and refused: 20 fame lost, nothing else this turn
     kWar,                    // a war begins on `city` (SelTo), KouKun against ShuKun (`partner`)
     kCapitalMove,            // the capital moved to `city`
-    kAllianceOfferToPlayer,  // his envoy brings the player an offer; SelKun and Kingaku are set
-    kAllianceMade,           // allied with `partner`, who received the gift `gold`
-    kAllianceRefused,        // `partner` turned the offer down
-    kSearch,                 // searched for talent: `mode` is the outcome, `general` the recruit
-    kScheme,                 // a scheme on another computer lord: `mode` 47, 48 or 51
+    kAllianceOfferToPlayer,  // his envoy brings the player an offer (`mode` 29, then 34);
+                             // SelKun and Kingaku are set and nothing is paid yet
+    kAllianceMade,           // allied with `partner`, who received the gift `gold` (`mode` 44)
+    kAllianceRefused,        // `partner` turned the offer down; nobody hears of it
+    kSearch,                 // searched for talent: `mode` 15, 16 or 45, `general` the recruit
+    kScheme,                 // a scheme on another computer lord: `mode` 47, 48 or 51, unseen
     kSchemeOnPlayer,         // a scheme that struck the player: `mode` 47 or 48
     kRest,                   // every general rested a level
   };
@@ -25,7 +26,7 @@ struct RivalStep {
   int partner = 0;  // the alliance partner, the scheme's victim, the war's defender
   int general = 0;  // the general recruited, or the scheme's agent
   int gold = 0;     // the alliance gift
-  int mode = 0;     // the outcome to show, where there is one
+  int mode = 0;     // the outcome by the mode that words it; whether it is shown, the kind says
   bool answeringCallToArms = false;  // the war is his answer to a call to arms
 };
 

@@ -129,6 +129,7 @@ TEST_F(RivalStrategy, AnAllianceIsOfferedToThePlayerOrSettledBetweenRivals) {
   F.ToshiKyori[1][5] = 0;  // his city lies next to the player's capital
   RivalStep s = TakokuSenryaku();
   EXPECT_EQ(s.kind, Kind::kAllianceOfferToPlayer);
+  EXPECT_EQ(s.mode, kModeRivalEnvoy);
   EXPECT_EQ(F.SelKun, 5);
   EXPECT_EQ(F.Kingaku, 300);
   EXPECT_EQ(F.KunKane[1], 5000) << "nothing is paid before the player answers";
@@ -148,6 +149,7 @@ TEST_F(RivalStrategy, AnAllianceIsOfferedToThePlayerOrSettledBetweenRivals) {
     s = TakokuSenryaku();
     EXPECT_EQ(s.kind, t.kind);
     EXPECT_EQ(s.partner, 4);
+    EXPECT_EQ(s.mode, t.kind == Kind::kAllianceMade ? kModeRivalsAllied : 0);
     const bool made = t.kind == Kind::kAllianceMade;
     EXPECT_EQ(F.Doumei[1][4] + F.Doumei[4][1], made ? 2 : 0);
     EXPECT_EQ(F.KunKane[1], made ? 4700 : 5000);
