@@ -5,6 +5,7 @@
 #include "campaign/discontent.h"
 #include "campaign/economy.h"
 #include "campaign/personnel.h"
+#include "campaign/targets.h"
 #include "state/conventions.h"
 #include "state/derived.h"
 #include "state/form1.h"
@@ -59,7 +60,10 @@ void MonthlyCount() {
     SortBusho(i);
     CountHeiryoku(i);
     AlliancesRunDown(i);
-    // Every lord's target is renewed here (SetTarget) once the computer lords decide.
+    // Every lord's target is renewed inside each lord's step, so they are drawn up to fifteen
+    // times a month and the last pass stands.
+    for (int j = 1; j <= kKunLast; ++j)
+      if (InTheGame(j)) SetTarget(j);
     Kyukei(i);
     FumanUP(i);
     ControlDecays(i);

@@ -186,6 +186,9 @@ struct Form1 {
   i16 SingenSuu = 0;
   i16 SingenNo = 0;
   i16 SingenJun = 0;  // loop position while a computer lord's proposers are examined
+  // The strategic step the acting computer lord settled on: 1 war, 2 alliance, 3 search,
+  // 4 scheme, 5 rest.
+  i16 TakokuKoudou = 0;
   u8 MyKun = 0;  // the player's lord, 0 until he has chosen one
   i32 ShinarioNo = 0;     // scenario: 10 at a new game; 60, 70, 90 from a save
   u8 Gyakuzoku = 0;       // lord named traitor by the last call to arms

@@ -166,6 +166,7 @@ void ForEachField(Form& form, Visit&& visit) {
   VELMORA_FIELD(SingenSuu, kNotSaved);
   VELMORA_FIELD(SingenNo, kNotSaved);
   VELMORA_FIELD(SingenJun, kNotSaved);
+  VELMORA_FIELD(TakokuKoudou, kNotSaved);
   VELMORA_FIELD(MyKun, kSaved);
   VELMORA_FIELD(ShinarioNo, kSaved);
   VELMORA_FIELD(Gyakuzoku, kSaved);

@@ -39,6 +39,7 @@ inline constexpr std::int16_t kModeNegotiating = 24;        // "…交渉中…"
 inline constexpr std::int16_t kModeAllianceAccepted = 25;   // "…と同盟を" "締結しました"
 inline constexpr std::int16_t kModeComingOfAge = 28;
 inline constexpr std::int16_t kModeProposal = 26;         // a general's proposal to the player
+inline constexpr std::int16_t kModeRivalEnvoy = 29;      // "…の使者が" "密書を持って参りました"
 inline constexpr std::int16_t kModeAllianceRefused = 30;  // "断られました"
 inline constexpr std::int16_t kModeSortie = 32;           // the player names his army
 inline constexpr std::int16_t kModeRivalAllianceOffer = 34;
@@ -46,6 +47,7 @@ inline constexpr std::int16_t kModeRivalAllianceOffer = 34;
 inline constexpr std::int16_t kModeCapturedSoldiers = 35;
 inline constexpr std::int16_t kModeCapturedGenerals = 36;
 inline constexpr std::int16_t kModePrisonerFate = 37;
+inline constexpr std::int16_t kModeRivalsAllied = 44;  // "…が…" "同盟を結んだようです"
 inline constexpr std::int16_t kModeNobodyLeftToFind = 45;  // "在野武将はいないようです"
 inline constexpr std::int16_t kModeSchemeUnderWay = 46;    // "工作実行中"
 // The outcomes of a scheme, which the mode machine also takes as requests: after them the
