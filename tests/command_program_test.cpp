@@ -105,7 +105,14 @@ TEST_F(CommandProgram, SwitchesDialsChoicesAndTheirCancels) {
       "click-city 11\nwait-input\ndump capitalOwn\n"
       "click-city 7\nwait-input\nshot commands_capital_question\ndump capital12\n"
       "click-com 18\nwait-input\ndump capitalNo\n"
-      "click-com 20\nwait-input\ndump capitalQuit\n");
+      "click-com 20\nwait-input\ndump capitalQuit\n"
+      // The alliance's and the scheme's choices open and close; the rest is theirs.
+      "click-com 2\nwait-input\nshot commands_alliance_target\ndump alliance\n"
+      "click-com 20\nwait-input\n"
+      "click-com 3\nwait-input\nshot commands_scheme_target\ndump scheme\n"
+      "rclick 300 300\nwait-input\n"
+      // A command not available does nothing at all.
+      "set ComOK[4] 0\nclick-com 4\nwait-input\ndump unavailable\n");
 
   // Each switch press costs nothing now; three bring the policy and its cost back.
   EXPECT_EQ(Value(Dump("policy1"), "KunNaisei", {2, 7}), 3);
@@ -155,6 +162,15 @@ TEST_F(CommandProgram, SwitchesDialsChoicesAndTheirCancels) {
   EXPECT_EQ(Value(quit, "GameMode", {}), 0);
   EXPECT_EQ(Value(quit, "KunHonkyo", {7}), 11);
   EXPECT_EQ(Value(quit, "KunKane", {7}), 9000) << "nothing is paid for a command not given";
+
+  EXPECT_EQ(Value(Dump("alliance"), "GameMode", {}), 8);
+  EXPECT_EQ(Value(Dump("alliance"), "WindowState", {}), 3000);
+  EXPECT_EQ(Value(Dump("scheme"), "GameMode", {}), 18);
+  EXPECT_EQ(Value(Dump("scheme"), "WindowState", {}), 11000);
+  EXPECT_EQ(Value(Dump("scheme"), "ToshiSentakuFuka", {7}), 1) << "his own cities";
+  const std::string unavailable = Dump("unavailable");
+  EXPECT_EQ(Value(unavailable, "GameMode", {}), 0);
+  EXPECT_EQ(Value(unavailable, "ComOK", {1}), 1) << "the panel stays open";
 
   // A crossed-out city answers with the refusal sound, in both choices.
   const std::string trace = Trace();
