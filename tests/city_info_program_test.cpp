@@ -1,8 +1,7 @@
 // The city's information window played through the program: a foreign city paid for once and
 // opened twice, its list paged both ways, its free generals and back, the gold key that works
-// only over one's own city, and a city that cannot be paid for. Until the campaign's clock runs
-// the months, the command phase is reached by setting its mode and window after the lord is
-// chosen.
+// only over one's own city, and a city that cannot be paid for. The fixtures after the choice of
+// lord pin the window and the flags, whatever the month's first turns did.
 #include <gtest/gtest.h>
 
 #include <filesystem>
