@@ -1,0 +1,82 @@
+// Years of the campaign played through the real input path with the state checked after every
+// event: the player rests every turn and answers whatever the month puts before him the way a
+// patient player would, while the computer lords play on. A broken list, a general in two places
+// or a figure out of its range stops the run at the event that caused it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/machine.h"
+#include "game_fixture.h"
+#include "shell/program.h"
+#include "shell/script_targets.h"
+#include "state/conventions.h"
+#include "state/form1.h"
+#include "state/invariants.h"
+
+namespace {
+
+using velmora::F;
+
+class CampaignSoak : public GameFixture {
+ protected:
+  void ClickCommand(int n) {
+    int x = 0, y = 0;
+    ASSERT_TRUE(velmora::CommandCentre(n, x, y)) << "command " << n << " in mode " << F.GameMode;
+    plat::InputEvent e;
+    e.button = plat::MouseButton::Left;
+    e.x = x;
+    e.y = y;
+    e.kind = plat::InputEvent::Kind::MouseDown;
+    loop.Post(e);
+    e.kind = plat::InputEvent::Kind::MouseUp;
+    loop.Post(e);
+  }
+};
+
+TEST_F(CampaignSoak, FourYearsOfRestingWhileTheRivalsPlayLeaveTheStateWhole) {
+  velmora::M().checkInvariants = true;
+  velmora::Rng().Seed(19);
+  std::string error;
+  ASSERT_TRUE(velmora::Form_Load(error)) << error;
+  ASSERT_TRUE(loop.RunUntilIdle(velmora::MidiTimer, 600000));
+  // The title's new game, lord of city 5, "はい".
+  for (int n : {133, 134}) {
+    ClickCommand(n);
+    ASSERT_TRUE(loop.RunUntilIdle(velmora::MidiTimer, 600000));
+  }
+  int x = 0, y = 0;
+  ASSERT_TRUE(velmora::CityCentre(5, x, y));
+  plat::InputEvent e;
+  e.button = plat::MouseButton::Left;
+  e.x = x;
+  e.y = y;
+  e.kind = plat::InputEvent::Kind::MouseDown;
+  loop.Post(e);
+  e.kind = plat::InputEvent::Kind::MouseUp;
+  loop.Post(e);
+  ASSERT_TRUE(loop.RunUntilIdle(velmora::MidiTimer, 600000));
+  ClickCommand(17);
+
+  int turns = 0;
+  while (F.Nen < 5) {
+    ASSERT_TRUE(loop.RunUntilIdle(velmora::MidiTimer, 600000)) << "the game never waited";
+    ASSERT_NE(F.KunSeizon[F.MyKun], 0) << "the player fell while resting";
+    switch (F.GameMode) {
+      case 0:  // his turn: rest
+        ClickCommand(6);
+        ASSERT_TRUE(loop.RunUntilIdle(velmora::MidiTimer, 600000));
+        ClickCommand(19);
+        ++turns;
+        break;
+      case 80: ClickCommand(29); break;  // the accounts
+      case 85: ClickCommand(22); break;  // the time limit's warning
+      case 34: ClickCommand(22); break;  // a rival's alliance offer, declined
+      default: FAIL() << "the game waits in mode " << F.GameMode << ", window " << F.WindowState;
+    }
+  }
+  EXPECT_GE(turns, 44);
+  EXPECT_TRUE(velmora::CheckInvariants(F).empty());
+}
+
+}  // namespace
