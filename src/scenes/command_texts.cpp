@@ -80,7 +80,9 @@ void FoundText() {
 void GreetingText() {
   const int b = F.SelBu;
   Centred(kFaceCentre, 146, F.BuName[std::size_t(b)] + "（" + F.BuYomi[std::size_t(b)] + "）");
-  std::vector<std::string> lines = StyleLines(kModeRecruitGreeting, F.BuKuchou[std::size_t(b)]);
+  // He greets the lord who took him on.
+  std::vector<std::string> lines = StyleLines(kModeRecruitGreeting, F.BuKuchou[std::size_t(b)],
+                                              {{"lord", F.BuName[F.KunBu[F.MyKun]]}});
   KyoudaiSerifu(b, lines);
   int y = 170;
   for (const std::string& line : lines) {
