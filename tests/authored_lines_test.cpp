@@ -51,6 +51,10 @@ TEST(AuthoredLines, TheShippedFileCoversEveryWindowThatSpeaks) {
       (std::vector<std::string>{"お主には、ろくな家臣がおらんなぁ", "まぁ、俺がいれば十分か…"}));
   ASSERT_FALSE(texts(velmora::kModeSchemeVolunteer, 1).empty());
   EXPECT_EQ(texts(velmora::kModeSchemeVolunteer, 1)[0], "今回は、私が参りましょう");
+  // The departing sage's saying, with the lord's name however long it is.
+  EXPECT_EQ(texts(velmora::kModeOwnGeneralLeaves, 2),
+            (std::vector<std::string>{"良禽は枝を選んで住み、", "賢臣は主を選んで仕う。",
+                                      "{lord}殿は、我が主たりえなんだか…"}));
 }
 
 // A file that parses but lacks what the game needs, one fault at a time.
@@ -88,6 +92,13 @@ TEST(AuthoredLines, TheCheckNamesEachFault) {
   AuthoredLineTable narrow = table;
   narrow[{velmora::kModeRecruitGreeting, 4}] = {{std::string(32, 'a'), 3}};
   EXPECT_TRUE(velmora::CheckAuthoredLines(narrow).empty());
+  // Words kept as the game has always said them may run past the width, and only they; their
+  // names are still checked.
+  AuthoredLineTable quoted = table;
+  quoted[{velmora::kModeRecruitGreeting, 4}] = {{"{lord}殿は、我が主たりえなんだか…", 3, true}};
+  EXPECT_TRUE(velmora::CheckAuthoredLines(quoted).empty());
+  quoted[{velmora::kModeRecruitGreeting, 4}] = {{"{rival}殿は、我が主たりえなんだか…", 3, true}};
+  EXPECT_TRUE(Has(Joined(velmora::CheckAuthoredLines(quoted)), "{rival} is no name"));
   // Lines for a window that does not speak are a mistyped key.
   narrow[{171, 4}] = {{"よろしく", 3}};
   EXPECT_TRUE(Has(Joined(velmora::CheckAuthoredLines(narrow)), "no window speaks mode 171"));
@@ -106,6 +117,8 @@ TEST(AuthoredLines, ADamagedFileIsRefusedWithItsLine) {
       {"[17 11]\nよし\n", "is no key"},
       {"[x 1]\nよし\n", "is no key"},
       {"[17 1] extra\nよし\n", "is no key"},
+      {"[17 1]quoted\nよし\n", "is no key"},
+      {"[17 1] quoted extra\nよし\n", "is no key"},
       {"[17 1]\nよし\n[17 1]\nよし\n", "line 3: [17 1] stands twice"},
       {"よし\n", "line 1: a line under no key"},
       {"[17 1]\n一\n二\n三\n四\n", "line 5: more than 3 lines under [17 1]"},
@@ -133,6 +146,15 @@ TEST(AuthoredLines, ADamagedFileIsRefusedWithItsLine) {
   ASSERT_EQ(keep.size(), 1u);
   EXPECT_EQ(keep[0].text, "このままで良いぞ");
   EXPECT_EQ(keep[0].fileLine, 4);
+  EXPECT_FALSE(keep[0].quoted);
+
+  // The mark holds for its own entry's lines only.
+  ASSERT_TRUE(velmora::ParseAuthoredLines("[94 2] quoted \n一\n二\n\n[94 3]\n三\n", table, error))
+      << error;
+  const auto& saying = table[{94, 2}];
+  const auto& after = table[{94, 3}];
+  EXPECT_TRUE(saying.at(0).quoted && saying.at(1).quoted);
+  EXPECT_FALSE(after.at(0).quoted);
 }
 
 TEST(AuthoredLines, NamesAreFilledWhereTheLineHoldsThem) {

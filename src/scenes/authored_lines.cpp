@@ -63,8 +63,9 @@ std::string_view TrimEnd(std::string_view s) {
   return s;
 }
 
-// "[17 3]": the window's mode (battle modes go below zero) and the speech style.
-bool ParseKey(std::string_view s, int& mode, int& style) {
+// "[17 3]": the window's mode (battle modes go below zero) and the speech style; "[94 2] quoted"
+// marks words kept as the game has always said them.
+bool ParseKey(std::string_view s, int& mode, int& style, bool& quoted) {
   std::size_t i = 1;
   auto spaces = [&] {
     while (i < s.size() && s[i] == ' ') ++i;
@@ -85,7 +86,11 @@ bool ParseKey(std::string_view s, int& mode, int& style) {
   spaces();
   if (i == gap || !number(style, false)) return false;
   spaces();
-  return i + 1 == s.size() && s[i] == ']' && style >= 0 && style <= 10;
+  if (i >= s.size() || s[i] != ']' || style < 0 || style > 10) return false;
+  constexpr std::string_view kQuoted = " quoted";
+  const std::string_view rest = s.substr(i + 1);
+  quoted = rest == kQuoted;
+  return rest.empty() || quoted;
 }
 
 std::string KeyName(std::pair<int, int> key) {
@@ -106,6 +111,7 @@ bool ParseAuthoredLines(std::string_view bytes, AuthoredLineTable& table, std::s
   std::vector<AuthoredLine>* entry = nullptr;
   std::pair<int, int> entryKey;
   int entryLine = 0, fileLine = 0;
+  bool entryQuoted = false;
   auto fail = [&](int line, const std::string& why) {
     error = "line " + std::to_string(line) + ": " + why;
     table.clear();
@@ -131,9 +137,10 @@ bool ParseAuthoredLines(std::string_view bytes, AuthoredLineTable& table, std::s
     if (line[0] == '[') {
       if (!close()) return fail(entryLine, KeyName(entryKey) + " has no lines");
       int mode = 0, style = 0;
-      if (!ParseKey(line, mode, style))
+      if (!ParseKey(line, mode, style, entryQuoted))
         return fail(fileLine, "\"" + std::string(line) +
-                                  "\" is no key; a key is [mode style] with a style of 0 to 10");
+                                  "\" is no key; a key is [mode style] with a style of 0 to 10,"
+                                  " or [mode style] quoted");
       auto [it, fresh] = table.try_emplace({mode, style});
       if (!fresh) return fail(fileLine, KeyName(it->first) + " stands twice");
       entry = &it->second;
@@ -147,7 +154,7 @@ bool ParseAuthoredLines(std::string_view bytes, AuthoredLineTable& table, std::s
                                 KeyName(entryKey));
     if (!ForEachPlaceholder(line, [](std::string_view) {}))
       return fail(fileLine, "a brace that opens no {name} (a name is lower-case letters and _)");
-    entry->push_back({std::string(line), fileLine});
+    entry->push_back({std::string(line), fileLine, entryQuoted});
   }
   if (!close()) return fail(entryLine, KeyName(entryKey) + " has no lines");
   if (table.empty()) return fail(fileLine, "no entries");
@@ -192,7 +199,7 @@ std::vector<std::string> CheckAuthoredLines(const AuthoredLineTable& table) {
       faults.push_back(KeyName(key) + " has " + std::to_string(lines.size()) + " lines");
     for (const AuthoredLine& l : lines) {
       const std::string where = "line " + std::to_string(l.fileLine) + " " + KeyName(key) + ": ";
-      if (LineHalfWidths(l.text) > 2 * kLineWidthLimit)
+      if (!l.quoted && LineHalfWidths(l.text) > 2 * kLineWidthLimit)
         faults.push_back(where + "\"" + l.text + "\" is wider than " +
                          std::to_string(kLineWidthLimit) + " full-width characters");
       ForEachPlaceholder(l.text, [&](std::string_view name) {

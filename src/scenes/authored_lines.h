@@ -53,10 +53,17 @@ inline constexpr SpokenMode kSpokenModes[] = {
     {kModeRecruitGreeting, 1, 10, {"lord"}},
     // The city the scheme is aimed at and its lord.
     {kModeSchemeVolunteer, 1, 10, {"city", "lord"}},
+    // The lord the son now serves and his father.
+    {kModeComingOfAge, 1, 10, {"lord", "father"}},
+    // The lord the general leaves, or protests to with his death.
+    {kModeOwnGeneralLeaves, 1, 10, {"lord"}},
+    {kModeOwnGeneralDies, 1, 10, {"lord"}},
 };
 
 // A line takes at most this many full-width characters (a half-width one counts as half): the
 // speech rows of the windows hold no more. A placeholder counts as the longest name it can hold.
+// Words the game has always said (an entry marked "quoted") stand as they are, whatever their
+// width: the face window's rows run on a character past the limit and still hold them.
 inline constexpr int kLineWidthLimit = 16;
 inline constexpr int kPlaceholderWidth = 3;
 inline constexpr int kLinesPerEntry = 3;
@@ -65,6 +72,7 @@ inline constexpr int kLinesPerEntry = 3;
 struct AuthoredLine {
   std::string text;
   int fileLine = 0;
+  bool quoted = false;  // its entry is marked "quoted": kept word for word, not held to the width
 };
 // The file's entries by (mode, style).
 using AuthoredLineTable = std::map<std::pair<int, int>, std::vector<AuthoredLine>>;
@@ -76,7 +84,8 @@ bool ParseAuthoredLines(std::string_view bytes, AuthoredLineTable& table, std::s
 int LineHalfWidths(std::string_view line);
 
 // What the game needs and the file lacks or gets wrong: every speaking window's styles present,
-// every line within the width, every placeholder one its window fills. One message a fault.
+// every line within the width (quoted ones aside), every placeholder one its window fills. One
+// message a fault.
 std::vector<std::string> CheckAuthoredLines(const AuthoredLineTable& table);
 
 }  // namespace velmora
