@@ -53,6 +53,8 @@ inline constexpr SpokenMode kSpokenModes[] = {
     {kModeRecruitGreeting, 1, 10, {"lord"}},
     // The city the scheme is aimed at and its lord.
     {kModeSchemeVolunteer, 1, 10, {"city", "lord"}},
+    // The lord who sends the envoy, the player he offers the alliance to, and the gift.
+    {kModeRivalAllianceOffer, 1, 10, {"lord", "you", "gold"}},
 };
 
 // A line takes at most this many full-width characters (a half-width one counts as half): the
