@@ -58,6 +58,8 @@ inline constexpr SpokenMode kSpokenModes[] = {
     // The lord the general leaves, or protests to with his death.
     {kModeOwnGeneralLeaves, 1, 10, {"lord"}},
     {kModeOwnGeneralDies, 1, 10, {"lord"}},
+    // The lord who sends the envoy, the player he offers the alliance to, and the gift.
+    {kModeRivalAllianceOffer, 1, 10, {"lord", "you", "gold"}},
 };
 
 // A line takes at most this many full-width characters (a half-width one counts as half): the

@@ -32,5 +32,10 @@ void AllianceRefusedScene();
 void VolunteerScene();
 void SchemeUnderWayScene();
 void SchemeOutcomeScene();
+// A computer lord's turn as the player sees it: an envoy with a secret letter, his offer of an
+// alliance, two rivals allied.
+void RivalEnvoyScene();
+void RivalOfferScene();
+void RivalsAlliedScene();
 
 }  // namespace velmora

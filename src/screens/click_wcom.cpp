@@ -3,6 +3,7 @@
 #include "screens/alliance_dialogs.h"
 #include "screens/lord_choice.h"
 #include "screens/main_com.h"
+#include "screens/rival_offer.h"
 #include "screens/scheme_dialogs.h"
 #include "state/form1.h"
 #include "state/modes.h"
@@ -20,6 +21,7 @@ void ClickWCom() {
     case kModeRecruitGreeting: CloseGreeting(); break;
     case kModeConfirmAlliance: AnswerAlliance(); break;
     case kModeSchemeVolunteer: AnswerVolunteer(); break;
+    case kModeRivalAllianceOffer: AnswerRivalOffer(); break;
     default: break;  // the answers of the other dialogues join in with their screens
   }
 }

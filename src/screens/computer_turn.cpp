@@ -1,6 +1,9 @@
 #include "screens/computer_turn.h"
 
+#include "campaign/rival_policies.h"
+#include "campaign/rival_strategy.h"
 #include "engine/machine.h"
+#include "screens/rival_offer.h"
 #include "state/form1.h"
 
 namespace velmora {
@@ -15,8 +18,9 @@ void Senryakuchuu() {
     // A proposer is heard here (SingenCheck and the proposal's scene) once the generals'
     // proposals are built; until then none brings one.
   }
-  // His own decisions (domestic policy, troops, one strategic step) join here with the
-  // computer lords' rules.
+  TakokuNaisei();
+  TakokuHei();
+  ShowRivalStep(TakokuSenryaku());
   F.KunKane[F.NowKun] -= F.KunNaiseiHi[F.NowKun];
 }
 

@@ -1,4 +1,4 @@
-// The generals' proposals to the player, and a rival's offer of alliance.
+// The generals' proposals to the player.
 #include "screens/screens.h"
 #include "state/modes.h"
 
@@ -8,8 +8,6 @@ namespace {
 constexpr HitRule kProposalWindow = {CityTest::None, ButtonTest::Proposal, {}};
 
 constexpr ModeRequest kProposalRequests[] = {{kRequestProposal, kModeProposal, kWindowProposal}};
-constexpr ModeRequest kOfferRequests[] = {
-    {kRequestRivalAllianceOffer, kModeRivalAllianceOffer, kUnchanged}};
 constexpr ModeRequest kNoticeRequests[] = {
     {kRequestProposalNotice, kModeProposalNotice, kWindowProposalNotice}};
 
@@ -22,10 +20,6 @@ constexpr Screen kScreens[] = {
      .name = "proposal",
      .hit = kProposalWindow,
      .requests = kProposalRequests},
-    {.mode = kModeRivalAllianceOffer,
-     .name = "rival's alliance offer",
-     .hit = kProposalWindow,
-     .requests = kOfferRequests},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "campaign/free_generals.h"
 #include "campaign/generals_life.h"
 #include "campaign/month.h"
+#include "campaign/targets.h"
 #include "draw/drawing.h"
 #include "draw/faces.h"
 #include "draw/frames.h"
@@ -97,8 +98,8 @@ void PlayerTurn() {
 }
 
 void ComputerTurn() {
-  // The lords' targets (SetTarget, SearchSaijaku) are chosen here once the computer lords'
-  // rules are built.
+  SetTarget(F.NowKun);
+  SearchSaijaku();
   F.GameMode = kModeComputerTurns;
   RivalTurnWindow();
   KetteiSinB();

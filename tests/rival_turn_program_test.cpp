@@ -1,0 +1,49 @@
+// Years of the campaign played by the program itself while the player only rests: the computer
+// lords take every step of theirs, and whatever they bring before the player (an envoy's offer,
+// answered "拒否"; the half-yearly accounts, closed) is answered, so the month never stalls and
+// the state holds after every event.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "run_program.h"
+
+namespace {
+
+// From the title to lord 7 chosen; the month's clock then runs until he is first asked.
+const std::string kPrelude =
+    "wait-input\nclick-com 133\nwait-input\nclick-com 134\nwait-input\n"
+    "click-city 7\nwait-input\nclick-com 17\nwait-input\n";
+// One round: an envoy's offer refused, the accounts closed, then the rest question opened and
+// answered. A click that finds none of these windows open lands beside the map's cities and
+// does nothing, so the round serves whatever waits.
+const std::string kRound =
+    "click-com 22\nwait-input\nclick-com 29\nwait-input\n"
+    "click-com 6\nwait-input\nclick-com 19\nwait-input\n";
+
+int Field(const std::string& dump, const std::string& name) {
+  std::smatch m;
+  if (!std::regex_search(dump, m, std::regex("\"" + name + "\":(-?[0-9]+)"))) return -1;
+  return std::stoi(m[1]);
+}
+
+TEST(RivalTurnProgram, TheMonthsRunForYearsWhileThePlayerRests) {
+  GameCopy game;
+  std::string script = kPrelude;
+  for (int round = 0; round < 36; ++round) script += kRound;
+  script += "dump " + (game / "end.json") + "\n";
+  game.Write("script.txt", script);
+  const ProgramRun run = RunProgram(
+      game.Program(),
+      {"--headless", "--game-dir", game.path(), "--seed", "7", "--check-invariants", "--script",
+       game / "script.txt", "--trace", game / "trace.jsonl"},
+      game / "output.txt");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string dump = ReadFile(game / "end.json");
+  EXPECT_GE(Field(dump, "Nen"), 3) << "three dozen turns of rest take the game into its third year";
+  const std::string trace = ReadFile(game / "trace.jsonl");
+  EXPECT_NE(trace.find("\"GameMode\":34,"), std::string::npos) << "an envoy came and was answered";
+}
+
+}  // namespace
