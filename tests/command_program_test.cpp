@@ -53,8 +53,10 @@ const std::string kPrelude =
     "wait-input\nclick-com 133\nwait-input\nclick-com 134\nwait-input\n"
     "click-city 7\nwait-input\nclick-com 17\nwait-input\n"
     "set NowKun 7\nset KunKane[7] 9000\n";
+// Whatever the month brought before the player meanwhile (a rival's envoy waiting for an answer),
+// the command phase is lord 7's.
 const std::string kOpenTurn =
-    "set GameMode 0\nset WindowState 1000\n"
+    "set NowKun 7\nset GameMode 0\nset WindowState 1000\n"
     "set ComOK[1] 1\nset ComOK[2] 1\nset ComOK[3] 1\nset ComOK[4] 1\nset ComOK[5] 1\n"
     "set ComOK[6] 1\n";
 

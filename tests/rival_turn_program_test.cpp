@@ -15,12 +15,14 @@ namespace {
 const std::string kPrelude =
     "wait-input\nclick-com 133\nwait-input\nclick-com 134\nwait-input\n"
     "click-city 7\nwait-input\nclick-com 17\nwait-input\n";
-// One round: an envoy's offer refused, the accounts closed, then the rest question opened and
-// answered. A click that finds none of these windows open lands beside the map's cities and
-// does nothing, so the round serves whatever waits.
+// One round: an envoy's offer refused ("拒否", button 22 of his window), the accounts closed
+// (button 29), then the rest command (6) and its "yes" (19) on the side panel. The script cannot
+// ask which window is open, so it clicks where each answer stands; every point lies beside the
+// map's cities and the other windows' buttons, so a click that finds its window closed does
+// nothing and the round serves whatever waits.
 const std::string kRound =
-    "click-com 22\nwait-input\nclick-com 29\nwait-input\n"
-    "click-com 6\nwait-input\nclick-com 19\nwait-input\n";
+    "click 416 288\nwait-input\nclick 280 256\nwait-input\n"
+    "click 720 240\nwait-input\nclick 616 240\nwait-input\n";
 
 int Field(const std::string& dump, const std::string& name) {
   std::smatch m;

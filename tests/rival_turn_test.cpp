@@ -177,6 +177,7 @@ TEST_F(RivalTurn, HisSchemeOnThePlayerIsShownHeldAndTakenAway) {
   const int target = F.KunHonkyo[F.MyKun];
   F.KunMokuhyou[rival] = velmora::u8(target);
   F.ToshiJouheki[target] = 60;
+  if (F.KunToshiHei[F.MyKun] < 1) F.KunToshiHei[F.MyKun] = 1;  // a raid or the walls: either strikes
   for (int i = 1; i <= F.KunBushoSuu[rival]; ++i) F.BuKousaku[F.KunBusho[i][rival]] = 10;
   Mark();
   velmora::Senryakuchuu();

@@ -55,6 +55,10 @@ TEST_F(StrategyClock, ARivalsTurnRunsOnTheClockAndTheFallenAreSkipped) {
   F.TurnJun[1] = 3;
   F.TurnJun[2] = 4;
   F.KunSeizon[4] = 0;  // fell earlier this month
+  // Lord 3 rests this turn: his die picks nothing else, and he is too poor to move his capital.
+  for (int r = 1; r <= 15; ++r) F.SeikakuSenryaku[r][F.KunSeikaku[3]] = 5;
+  F.KunGekibun[3] = 0;
+  F.KunKane[3] = 1500;
   for (int tick = 0; tick < 3; ++tick) velmora::SenryakuTimer_Timer();
   EXPECT_EQ(F.TurnNo, 0) << "a step every fourth tick only";
   const int gold = F.KunKane[3];

@@ -10,6 +10,7 @@
 #include "draw/ui.h"
 #include "engine/pacing.h"
 #include "engine/sound.h"
+#include "map/main_map.h"
 #include "map/map_text.h"
 #include "scenes/animations.h"
 #include "scenes/authored_lines.h"
@@ -55,11 +56,20 @@ void OfferText(int envoy) {
   ButtonLabel(22, "拒否");
 }
 
+// The map without any window: the turn windows of the month's lords have all been drawn over
+// the same place, so what was kept under the last one may hold the one before it. The clean map
+// is kept in its stead, for the window about to be drawn to be taken away again.
+void CleanMap() {
+  ResetMap();
+  SaveDialogArea();
+  MasuTensou(1, 0, 0, 0, 34, 36);
+}
+
 }  // namespace
 
 void RivalEnvoyScene() {
   // The rival's turn window goes; the letter's news unrolls over the map.
-  WindowSyoukyo();
+  CleanMap();
   KoukaOn(19);
   LayoutS([] {
     CentredLine(134, LordName(F.NowKun) + "の使者が");
@@ -80,7 +90,7 @@ void RivalOfferScene() {
 }
 
 void RivalsAlliedScene() {
-  WindowSyoukyo();
+  CleanMap();
   CaptionCard("同盟締結");
   LayoutB([] {
     plat::Surface& d = U.Display[1];
