@@ -10,7 +10,6 @@
 #include "game_fixture.h"
 #include "shell/program.h"
 #include "shell/script_targets.h"
-#include "state/conventions.h"
 #include "state/form1.h"
 #include "state/invariants.h"
 
@@ -36,7 +35,6 @@ class CampaignSoak : public GameFixture {
 
 TEST_F(CampaignSoak, FourYearsOfRestingWhileTheRivalsPlayLeaveTheStateWhole) {
   velmora::M().checkInvariants = true;
-  velmora::Rng().Seed(19);
   std::string error;
   ASSERT_TRUE(velmora::Form_Load(error)) << error;
   ASSERT_TRUE(loop.RunUntilIdle(velmora::MidiTimer, 600000));

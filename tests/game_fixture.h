@@ -30,6 +30,9 @@ class GameFixture : public ::testing::Test {
     velmora::M().loop = &loop;
     velmora::M().text = &Text();
     velmora::Launch().folder = std::string(VELMORA_GAME_DIR) + "/";
+    // Every test plays the same game: a new game draws from a fixed seed, never the clock.
+    velmora::Launch().seed = 1;
+    velmora::Launch().newGames = 0;
     for (plat::Surface& d : velmora::U.Display) d.Resize(768, 576);
   }
   void TearDown() override { velmora::M().loop = nullptr; }
