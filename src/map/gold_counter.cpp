@@ -1,6 +1,7 @@
 #include "map/gold_counter.h"
 
 #include "draw/drawing.h"
+#include "draw/ui.h"
 #include "engine/pacing.h"
 #include "engine/sound.h"
 #include "map/map_text.h"
@@ -12,11 +13,11 @@ namespace {
 int Step(int amount) { return amount >= 1000 ? 10 : 1; }
 int Repetitions(int amount) { return 1 + (amount - 1) / Step(amount); }
 
-// The gold figure's corner of the economy box, restored from the background and written anew.
+// The gold figure's place in the economy box, restored from the background and written anew.
 void RedrawGold() {
-  MasuTensou(2, 1, 38, 18, 42, 19.5);
+  GazouTensou(U.Display[1], 592, 288, 96, 32, U.Display[2], 592, 288);
   PanelNumber(623, 295, F.KunKane[F.MyKun]);
-  MasuTensou(1, 0, 38, 18, 42, 19.5);
+  GazouTensou(U.Display[0], 592, 288, 96, 32, U.Display[1], 592, 288);
 }
 
 }  // namespace
