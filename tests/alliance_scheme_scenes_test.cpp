@@ -10,6 +10,7 @@
 
 #include "draw/drawing.h"
 #include "game_fixture.h"
+#include "screen_recorder.h"
 #include "map/main_map.h"
 #include "platform/image_io.h"
 #include "screens/alliance_dialogs.h"
@@ -22,20 +23,6 @@ namespace {
 
 using velmora::F;
 using velmora::U;
-
-// Keeps the screen as it stood at every pause that followed a change.
-struct ScreenRecorder : velmora::GameHooks {
-  mutable std::vector<plat::Surface> screens;
-  mutable std::uint64_t seen = 0;
-  const plat::Surface& Screen() const override {
-    const plat::Surface& s = velmora::GameHooks::Screen();
-    if (s.generation() != seen) {
-      seen = s.generation();
-      screens.push_back(s);
-    }
-    return s;
-  }
-};
 
 constexpr int kMyCity = 5;
 

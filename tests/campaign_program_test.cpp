@@ -10,43 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "dump_fields.h"
 #include "run_program.h"
 
 namespace {
-
-int Field(const std::string& dump, const std::string& name) {
-  std::smatch m;
-  const std::regex field("\"" + name + "\":(-?[0-9]+)");
-  if (!std::regex_search(dump, m, field)) return -99999;
-  return std::stoi(m[1]);
-}
-
-std::vector<int> ArrayField(const std::string& dump, const std::string& name) {
-  std::smatch m;
-  const std::regex field("\"" + name + "\":\\[([-0-9,]*)\\]");
-  std::vector<int> values;
-  if (!std::regex_search(dump, m, field)) return values;
-  std::istringstream in(m[1].str());
-  for (std::string v; std::getline(in, v, ',');) values.push_back(std::stoi(v));
-  return values;
-}
-
-// Row `row` of a two-index array of the dump.
-std::vector<int> ArrayRow(const std::string& dump, const std::string& name, int row) {
-  const std::string key = "\"" + name + "\":[[";
-  std::size_t at = dump.find(key);
-  if (at == std::string::npos) return {};
-  at += key.size();
-  for (int r = 0; r < row && at != std::string::npos; ++r) at = dump.find("],[", at) + 3;
-  std::vector<int> values;
-  std::istringstream in(dump.substr(at, dump.find(']', at) - at));
-  for (std::string v; std::getline(in, v, ',');) values.push_back(std::stoi(v));
-  return values;
-}
-
-std::filesystem::path ShotsFolder() {
-  return std::filesystem::path(VELMORA_GAME_DIR).parent_path() / "shots";
-}
 
 int Count(const std::string& text, const std::string& part) {
   int n = 0;

@@ -9,30 +9,10 @@
 #include <sstream>
 #include <vector>
 
+#include "dump_fields.h"
 #include "run_program.h"
 
 namespace {
-
-int Field(const std::string& dump, const std::string& name) {
-  std::smatch m;
-  const std::regex field("\"" + name + "\":(-?[0-9]+)");
-  if (!std::regex_search(dump, m, field)) return -99999;
-  return std::stoi(m[1]);
-}
-
-std::vector<int> ArrayField(const std::string& dump, const std::string& name) {
-  std::smatch m;
-  const std::regex field("\"" + name + "\":\\[([^\\]]*)\\]");
-  std::vector<int> values;
-  if (!std::regex_search(dump, m, field)) return values;
-  std::istringstream in(m[1].str());
-  for (std::string v; std::getline(in, v, ',');) values.push_back(std::stoi(v));
-  return values;
-}
-
-std::filesystem::path ShotsFolder() {
-  return std::filesystem::path(VELMORA_GAME_DIR).parent_path() / "shots";
-}
 
 // Seed 7, the lord of city 12 (寿春, lord 10): 洛陽 (city 8) belongs to lord 8 with 12
 // generals and 2 free generals; 長安 (city 9) is his too.

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "dump_fields.h"
 #include "run_program.h"
 
 namespace {
@@ -38,14 +39,6 @@ long long Value(const std::string& dump, const std::string& name, std::initializ
     for (int k = 0; k < i; ++k) p = skip(p) + 1;
   }
   return std::stoll(dump.substr(p));
-}
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
-std::filesystem::path ShotsFolder() {
-  return std::filesystem::path(VELMORA_GAME_DIR).parent_path() / "shots";
 }
 
 // From the title to lord 7 chosen, then his command phase opened by fixtures.

@@ -10,26 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "dump_fields.h"
 #include "run_program.h"
 
 namespace {
-
-int Field(const std::string& dump, const std::string& name) {
-  std::smatch m;
-  const std::regex field("\"" + name + "\":(-?[0-9]+)");
-  if (!std::regex_search(dump, m, field)) return -99999;
-  return std::stoi(m[1]);
-}
-
-std::vector<int> ArrayField(const std::string& dump, const std::string& name) {
-  std::smatch m;
-  const std::regex field("\"" + name + "\":\\[([-0-9,]*)\\]");
-  std::vector<int> values;
-  if (!std::regex_search(dump, m, field)) return values;
-  std::istringstream in(m[1].str());
-  for (std::string v; std::getline(in, v, ',');) values.push_back(std::stoi(v));
-  return values;
-}
 
 // Lord `kun`'s generals: column `kun` of KunBusho, positions 1..KunBushoSuu.
 std::vector<int> Roster(const std::string& dump, int kun) {

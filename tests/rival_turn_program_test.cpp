@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "dump_fields.h"
 #include "run_program.h"
 
 namespace {
@@ -23,12 +24,6 @@ const std::string kPrelude =
 const std::string kRound =
     "click 416 288\nwait-input\nclick 280 256\nwait-input\n"
     "click 720 240\nwait-input\nclick 616 240\nwait-input\n";
-
-int Field(const std::string& dump, const std::string& name) {
-  std::smatch m;
-  if (!std::regex_search(dump, m, std::regex("\"" + name + "\":(-?[0-9]+)"))) return -1;
-  return std::stoi(m[1]);
-}
 
 TEST(RivalTurnProgram, TheMonthsRunForYearsWhileThePlayerRests) {
   GameCopy game;

@@ -8,35 +8,10 @@
 #include <sstream>
 #include <vector>
 
+#include "dump_fields.h"
 #include "run_program.h"
 
 namespace {
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
-int Field(const std::string& dump, const std::string& name) {
-  std::smatch m;
-  const std::regex field("\"" + name + "\":(-?[0-9]+)");
-  if (!std::regex_search(dump, m, field)) return -99999;
-  return std::stoi(m[1]);
-}
-
-std::vector<int> ArrayField(const std::string& dump, const std::string& name) {
-  std::smatch m;
-  const std::regex field("\"" + name + "\":\\[([^\\]]*)\\]");
-  std::vector<int> values;
-  if (!std::regex_search(dump, m, field)) return values;
-  std::istringstream in(m[1].str());
-  for (std::string v; std::getline(in, v, ',');) values.push_back(std::stoi(v));
-  return values;
-}
-
-// The screens are kept beside the built game, for a look at what the player sees.
-std::filesystem::path ShotsFolder() {
-  return std::filesystem::path(VELMORA_GAME_DIR).parent_path() / "shots";
-}
 
 TEST(TitleProgram, ANewGameChoosesItsLordRefusingOneAndAcceptingAnother) {
   GameCopy game;
