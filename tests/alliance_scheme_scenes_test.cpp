@@ -26,14 +26,11 @@ using velmora::U;
 
 constexpr int kMyCity = 5;
 
-struct CommandScenes : GameFixture {
-  ScreenRecorder recorder;
-  std::size_t mark = 0;
+struct CommandScenes : RecordedScenes {
   int partnerCity = 0, partner = 0, volunteer = 0;
 
   void SetUp() override {
-    GameFixture::SetUp();
-    loop.SetHooks(&recorder);
+    RecordedScenes::SetUp();
     std::string error;
     ASSERT_TRUE(velmora::Form_Load(error)) << error;
     velmora::MainGamen();
@@ -50,26 +47,6 @@ struct CommandScenes : GameFixture {
     velmora::MasuTensou(1, 0, 0, 0, 48, 36);
   }
 
-  void Mark() {
-    mark = TraceLines().size();
-    recorder.screens.clear();
-  }
-  // The waits and sounds since the mark, in order: "w20", "s19", ...
-  std::vector<std::string> Events() {
-    std::vector<std::string> events;
-    const std::vector<std::string> lines = TraceLines();
-    for (std::size_t i = mark; i < lines.size(); ++i) {
-      const std::string& line = lines[i];
-      auto value = [&](const char* key) {
-        return std::stoi(line.substr(line.find(key) + std::string(key).size()));
-      };
-      if (line.find("\"ev\":\"wait\"") != std::string::npos)
-        events.push_back("w" + std::to_string(value("\"ms\":")));
-      else if (line.find("\"ev\":\"sound\"") != std::string::npos)
-        events.push_back("s" + std::to_string(value("\"n\":")));
-    }
-    return events;
-  }
   // The panel rising (19, twelve steps), seven knocks 480 ms apart, 500 ms, then the outcome's
   // sound and the strategy message's pause.
   static std::vector<std::string> PanelThen(std::vector<std::string> before, int outcomeSound) {

@@ -29,15 +29,12 @@ using velmora::U;
 
 constexpr int kMyCity = 5;
 
-struct RivalTurn : GameFixture {
-  ScreenRecorder recorder;
-  std::size_t mark = 0;
+struct RivalTurn : RecordedScenes {
   int rival = 0, rivalCity = 0;  // the lord at work, with his one city
   int other = 0;                 // another rival, for an alliance between the two
 
   void SetUp() override {
-    GameFixture::SetUp();
-    loop.SetHooks(&recorder);
+    RecordedScenes::SetUp();
     std::string error;
     ASSERT_TRUE(velmora::Form_Load(error)) << error;
     velmora::MainGamen();
@@ -79,26 +76,6 @@ struct RivalTurn : GameFixture {
     velmora::ClickHandler h = velmora::ClickHandlerFor(F.WindowState + button, F.GameMode);
     ASSERT_NE(h, nullptr) << "button " << button << " in mode " << F.GameMode;
     h();
-  }
-  void Mark() {
-    mark = TraceLines().size();
-    recorder.screens.clear();
-  }
-  // The waits and sounds since the mark, in order: "w20", "s19", ...
-  std::vector<std::string> Events() {
-    std::vector<std::string> events;
-    const std::vector<std::string> lines = TraceLines();
-    for (std::size_t i = mark; i < lines.size(); ++i) {
-      const std::string& line = lines[i];
-      auto value = [&](const char* key) {
-        return std::stoi(line.substr(line.find(key) + std::string(key).size()));
-      };
-      if (line.find("\"ev\":\"wait\"") != std::string::npos)
-        events.push_back("w" + std::to_string(value("\"ms\":")));
-      else if (line.find("\"ev\":\"sound\"") != std::string::npos)
-        events.push_back("s" + std::to_string(value("\"n\":")));
-    }
-    return events;
   }
   // Whether `wanted` stand in this order among the events (others may come between).
   static bool InOrder(const std::vector<std::string>& events, std::vector<std::string> wanted) {

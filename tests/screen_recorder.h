@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include <string>
+
+#include "game_fixture.h"
 #include "platform/surface.h"
 #include "shell/game_hooks.h"
 
@@ -18,5 +21,37 @@ struct ScreenRecorder : velmora::GameHooks {
       screens.push_back(s);
     }
     return s;
+  }
+};
+
+// The game fixture watched through the recorder: the screens and the trace's waits and sounds
+// since a mark.
+struct RecordedScenes : GameFixture {
+  ScreenRecorder recorder;
+  std::size_t mark = 0;
+
+  void SetUp() override {
+    GameFixture::SetUp();
+    loop.SetHooks(&recorder);
+  }
+  void Mark() {
+    mark = TraceLines().size();
+    recorder.screens.clear();
+  }
+  // The waits and sounds since the mark, in order: "w20", "s19", ...
+  std::vector<std::string> Events() {
+    std::vector<std::string> events;
+    const std::vector<std::string> lines = TraceLines();
+    for (std::size_t i = mark; i < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      auto value = [&](const char* key) {
+        return std::stoi(line.substr(line.find(key) + std::string(key).size()));
+      };
+      if (line.find("\"ev\":\"wait\"") != std::string::npos)
+        events.push_back("w" + std::to_string(value("\"ms\":")));
+      else if (line.find("\"ev\":\"sound\"") != std::string::npos)
+        events.push_back("s" + std::to_string(value("\"n\":")));
+    }
+    return events;
   }
 };
