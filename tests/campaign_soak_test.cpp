@@ -22,6 +22,9 @@ class CampaignSoak : public GameFixture {
   void ClickCommand(int n) {
     int x = 0, y = 0;
     ASSERT_TRUE(velmora::CommandCentre(n, x, y)) << "command " << n << " in mode " << F.GameMode;
+    ClickAt(x, y);
+  }
+  void ClickAt(int x, int y) {
     plat::InputEvent e;
     e.button = plat::MouseButton::Left;
     e.x = x;
@@ -45,14 +48,7 @@ TEST_F(CampaignSoak, FourYearsOfRestingWhileTheRivalsPlayLeaveTheStateWhole) {
   }
   int x = 0, y = 0;
   ASSERT_TRUE(velmora::CityCentre(5, x, y));
-  plat::InputEvent e;
-  e.button = plat::MouseButton::Left;
-  e.x = x;
-  e.y = y;
-  e.kind = plat::InputEvent::Kind::MouseDown;
-  loop.Post(e);
-  e.kind = plat::InputEvent::Kind::MouseUp;
-  loop.Post(e);
+  ClickAt(x, y);
   ASSERT_TRUE(loop.RunUntilIdle(velmora::MidiTimer, 600000));
   ClickCommand(17);
 
