@@ -147,6 +147,13 @@ TEST_F(TitleTest, AlliesCarryAMarkThatChangesInItsLastThreeMonthsAndGoesWithTheN
   EXPECT_EQ(U.Display[1].at(x + 12, y + 12), Rgb(1, 2, 3));
   markOf(1, x, y);
   EXPECT_TRUE(sameAsSheet(x, y, velmora::kHeartX, velmora::kHeartY));
+
+  // An alliance broken: the mark at that lord's capital goes, his flag stays.
+  F.SelKun = 1;
+  velmora::ClearDoumeiBata();
+  EXPECT_EQ(U.Display[1].at(x + 12, y + 12), Rgb(1, 2, 3));
+  velmora::FlagSpot(1, x, y);
+  EXPECT_NE(U.Display[1].at(x + 8, y + 16), Rgb(1, 2, 3));
 }
 
 // Whether the colour appears anywhere in the rectangle.

@@ -69,4 +69,14 @@ void PutHata(int Kun1, int DNo) {
   }
 }
 
+void ClearDoumeiBata() {
+  // Only the mark goes; the flag beside it stays. The mark stands clear of everything else, so
+  // the background under it is the map itself.
+  int city = 0, x = 0, y = 0;
+  if (F.SelKun < 1 || F.SelKun > kKunLast || !CapitalOf(F.SelKun, city)) return;
+  MarkSpot(city, x, y);
+  GazouTensou(U.Display[1], x, y, kMarkSize, kMarkSize, U.Display[2], x, y);
+  GazouTensou(U.Display[0], x, y, kMarkSize, kMarkSize, U.Display[1], x, y);
+}
+
 }  // namespace velmora

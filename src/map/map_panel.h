@@ -17,6 +17,8 @@ void ZaiyaToshiColor(int To1);
 // The flags of the living lords at their capitals in Display(DNo); with Kun1 not 0 also the
 // alliance marks of Kun1's allies.
 void PutHata(int Kun1, int DNo);
+// The alliance mark at SelKun's capital taken away, once an alliance of his has been broken.
+void ClearDoumeiBata();
 // The side panel figures of lord Kun1.
 void KunshuData(int Kun1);
 // The garrison line of the panel for lord Kun1.

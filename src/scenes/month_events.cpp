@@ -1,7 +1,6 @@
 #include "scenes/month_events.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "draw/drawing.h"
@@ -15,6 +14,7 @@
 #include "scenes/animations.h"
 #include "scenes/authored_lines.h"
 #include "scenes/layouts.h"
+#include "scenes/name_colours.h"
 #include "state/form1.h"
 #include "state/modes.h"
 
@@ -22,31 +22,11 @@ namespace velmora {
 namespace {
 
 constexpr plat::Pixel kBlack = plat::Rgb(0, 0, 0);
-constexpr plat::Pixel kWhite = plat::Rgb(255, 255, 255);
 
 std::string LordName(int kun) {
   if (kun < 1 || kun > kKunLast) return "";
   return F.BuName[F.KunBu[std::size_t(kun)]];
 }
-plat::Pixel LordColour() { return plat::Pixel(F.MibunColor[1]); }
-plat::Pixel ClassColour(int bu) {
-  const int s = F.BuMibun[std::size_t(bu)];
-  return s >= 1 && s <= 6 ? plat::Pixel(F.MibunColor[std::size_t(s)]) : kWhite;
-}
-
-// A line whose names stand in their own colours, centred on column cx.
-using Piece = std::pair<std::string, plat::Pixel>;
-void ColouredLine(int cx, int y, const std::vector<Piece>& pieces) {
-  int width = 0;
-  for (const Piece& p : pieces) width += MapTextWidth(11, p.first);
-  int x = cx - width / 2;
-  for (const Piece& p : pieces) {
-    MojiByouga(U.Display[1], x + 1, y + 1, 11, true, kBlack, p.first);
-    MojiByouga(U.Display[1], x, y, 11, true, p.second, p.first);
-    x += MapTextWidth(11, p.first);
-  }
-}
-
 // A general speaking in the face window: his name with its reading above, his lines below.
 void Speech(int bu, const std::vector<std::string>& lines) {
   MojiKage(U.Display[1], 204, 146, F.BuName[std::size_t(bu)] + " (" + F.BuYomi[std::size_t(bu)] + ")");
@@ -72,11 +52,11 @@ void RivalNews(const PersonnelEvent& e) {
   SaveDialogArea();
   LayoutB([&] {
     ColouredLine(280, 216, {{LordName(e.kun), LordColour()},
-                            {"配下の", kWhite},
+                            {"配下の", kPlainText},
                             {F.BuName[std::size_t(e.bu)], ClassColour(e.bu)}});
     ColouredLine(280, 236, {{e.mode == kModeRivalGeneralLeaves ? "野に下ったようです"
                                                                 : "憤死したようです",
-                             kWhite}});
+                             kPlainText}});
   });
   KoukaOn(17);
   WidenAnimation();

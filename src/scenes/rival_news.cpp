@@ -15,6 +15,7 @@
 #include "scenes/animations.h"
 #include "scenes/authored_lines.h"
 #include "scenes/layouts.h"
+#include "scenes/name_colours.h"
 #include "scenes/scene.h"
 #include "state/conventions.h"
 #include "state/form1.h"
@@ -93,11 +94,12 @@ void RivalsAlliedScene() {
   CleanMap();
   CaptionCard("同盟締結");
   LayoutB([] {
-    plat::Surface& d = U.Display[1];
-    const std::string line1 = LordName(F.NowKun) + "と" + LordName(F.SelKun) + "が";
-    const std::string line2 = "同盟を結んだようです";
-    MojiKage(d, kWindowCentre - MapTextWidth(11, line1) / 2, 212, line1);
-    MojiKage(d, kWindowCentre - MapTextWidth(11, line2) / 2, 236, line2);
+    // The two lords' names stand out in the lords' colour.
+    ColouredLine(kWindowCentre, 216, {{LordName(F.NowKun), LordColour()},
+                                      {"と", kPlainText},
+                                      {LordName(F.SelKun), LordColour()},
+                                      {"が", kPlainText}});
+    ColouredLine(kWindowCentre, 236, {{"同盟を結んだようです", kPlainText}});
   });
   MasuTensou(1, 0, 0, 0, 48, 36);
   Matsu(F.NaiseiWait);
