@@ -6,6 +6,7 @@
 #include "draw/text_routines.h"
 #include "draw/ui.h"
 #include "map/map_text.h"
+#include "scenes/option_window.h"
 #include "state/form1.h"
 #include "state/modes.h"
 
@@ -39,6 +40,7 @@ void WString() {
       CentredLine(172, LordName(F.MyKun) + "でよろしいですか？");
       YesNo();
       break;
+    case kModeConfirmSave: SaveQuestionText(); break;
     case kModeCampaignStart: CentredLine(224, "では始めます"); break;
     case kModeUsurperWarning:
       MojiKage(U.Display[1], 206, 170, LordName(F.MyKun) + "殿には、この国をまとめる");
