@@ -75,7 +75,7 @@ void DrawPanel() {
 
 }  // namespace
 
-void SaveToSlot() { KoukaOn(WriteSave(F.SaveSlot, F) ? 1 : 2); }
+void SaveData() { KoukaOn(WriteSave(F.SaveSlot, F) ? 1 : 2); }
 
 void LoadFromSlot(bool fromTitle) {
   F.Kahi = 1;
@@ -222,7 +222,7 @@ void BackToOptionWindow() {
 
 void AnswerSaveQuestion() {
   if (F.SelCom == 17) {
-    SaveToSlot();
+    SaveData();
   } else if (F.SelCom == 18) {
     KoukaOn(6);
   } else {

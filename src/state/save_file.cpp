@@ -319,10 +319,15 @@ std::string SaveFilePath(int slot) {
   return PlayerFilePath("dat2\\Data" + std::to_string(slot) + ".dat");
 }
 
-std::string SaveText(const Form1& form) {
+std::array<std::int64_t, 41> GoukeichiSave(const Form1& form) {
   Summer summer;
   WalkSave(form, summer);
-  Writer writer{summer.sums, std::string()};
+  return summer.sums;
+}
+
+std::string SaveText(const Form1& form) {
+  const TotalSums sums = GoukeichiSave(form);
+  Writer writer{sums, std::string()};
   WalkSave(form, writer);
   return writer.text;
 }
@@ -347,7 +352,7 @@ bool SaveScenario(std::string_view text, i32& shinarioNo) {
   return false;
 }
 
-bool ParseSave(std::string_view text, Form1& staged, std::string& error) {
+bool GoukeichiCheck(std::string_view text, Form1& staged, std::string& error) {
   std::vector<std::int64_t> values;
   if (!ParseAllNumbers(text, values, error)) return false;
   Reader reader{values};
@@ -383,7 +388,7 @@ LoadResult StageSave(int slot, Form1& staged, std::string& error) {
 
   SetBushoData(generals, staged);
   for (int t = 1; t <= kToshiLast; ++t) staged.ToshiName[t] = names[std::size_t(t)];
-  if (!ParseSave(text, staged, error)) {
+  if (!GoukeichiCheck(text, staged, error)) {
     error = SaveFilePath(slot) + ": " + error;
     return LoadResult::Damaged;
   }

@@ -4,6 +4,7 @@
 // every check has passed, so a damaged, edited or cut-short file leaves the game as it was.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ inline constexpr int kYearFactor = 3;
 inline constexpr int kMonthOffset = 13;
 
 // ---- Saving ----
+// GoukeichiSave (the check totals): T(1..40) of `form`, summed in 64 bits; entry 0 unused.
+std::array<std::int64_t, 41> GoukeichiSave(const Form1& form);
 // The text of a save of `form`: every saved value in the file's order, its totals in place.
 std::string SaveText(const Form1& form);
 // Writes slot `slot` through a temporary file and a rename: on any error the old file stays
@@ -39,9 +42,9 @@ enum class LoadResult {
 // Reads slot `slot` into `staged`, which starts as a copy of the running game: the general data
 // of the save's scenario, the city names and every saved value, checked. `error` says why not.
 LoadResult StageSave(int slot, Form1& staged, std::string& error);
-// The saved values of a save's text into `staged`, checked by the totals and the ranges the game
-// relies on; `staged` is unspecified on failure.
-bool ParseSave(std::string_view text, Form1& staged, std::string& error);
+// GoukeichiCheck (the check of the totals): the saved values of a save's text into `staged`,
+// checked by the totals and the ranges the game relies on; `staged` is unspecified on failure.
+bool GoukeichiCheck(std::string_view text, Form1& staged, std::string& error);
 // The scenario code a save's text starts with: 10, 60, 70 or 90, or 10 for a file that carries
 // none (a first value of 0..9). False for any other first value, or no value at all.
 bool SaveScenario(std::string_view text, i32& shinarioNo);

@@ -11,11 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/whole_file.h"
 #include "save/settings_file.h"
 #include "state/form1.h"
 #include "state/derived.h"
@@ -34,8 +34,11 @@ using velmora::Form1;
   std::abort();
 }
 
+// Plainly written: the game's own writer syncs to the disk, which would slow the fuzzer tenfold.
 void Put(const std::string& path, const std::uint8_t* data, std::size_t size) {
-  if (!plat::WriteWholeFile(path, data, size)) Fail("cannot write the input's file");
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+  if (!out) Fail("cannot write the input's file");
 }
 
 // A game folder of its own with the scenario of the built game, and the opening set up.
@@ -78,7 +81,7 @@ void Check(const std::uint8_t* data, std::size_t size) {
     // What was accepted saves again to values that load to the same state.
     auto again = std::make_unique<Form1>(F);
     const std::string saved = velmora::SaveText(*staged);
-    if (!velmora::ParseSave(saved, *again, error)) Fail("an accepted save does not load again");
+    if (!velmora::GoukeichiCheck(saved, *again, error)) Fail("an accepted save does not load again");
     if (velmora::SaveText(*again) != saved) Fail("an accepted save changes on its way back");
   }
 

@@ -112,6 +112,8 @@ TEST_F(SaveFile, ARoundTripGivesBackEverySavedFieldInMonthsOneAndTwelve) {
           if (info.saved) Spoil(member, false);
       });
       staged->BuChichi[187] = 1;
+      // A lord who fell earlier in the run lost his personality; the load gives it back.
+      staged->KunSeikaku.fill(0);
       ASSERT_EQ(LoadInto(*staged), LoadResult::Loaded) << last_error;
       EXPECT_TRUE(*staged == original)
           << "month " << month << ", year " << year << ":" << Differences(*staged, original);
@@ -196,6 +198,8 @@ TEST_F(SaveFile, ValuesPastTheirBoundsOrRangesAreRefusedWhateverTheTotals) {
       {"a general 204 in a lord's list", [](Form1& f) { f.KunBusho[1][3] = 204; }},
       {"a general 0 among the free", [](Form1& f) { f.Zaiya[1][F.KunHonkyo[1]] = 0; }},
       {"a capital 22", [](Form1& f) { f.KunHonkyo[2] = 22; }},
+      {"a lord's total past 32 bits",
+       [](Form1& f) { f.KunKane[2] = f.KunKibo[2] = f.KunKougekiHei[2] = 2'000'000'000; }},
   };
   for (const Case& c : cases) {
     Form1 crafted = F;
