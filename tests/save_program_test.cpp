@@ -58,6 +58,15 @@ void ExpectSameSavedFields(const std::string& a, const std::string& b, const cha
   }
 }
 
+// A dump but for the click itself (the button and the check's answer) and the clock.
+std::string Apart(std::string dump) {
+  for (const std::string name : {"Kahi", "SelCom", "time"}) {
+    const std::size_t at = dump.find("\"" + name + "\":") + name.size() + 3;
+    dump.replace(at, FieldText(dump, name).size(), "_");
+  }
+  return dump;
+}
+
 std::filesystem::path ShotsFolder() {
   return std::filesystem::path(VELMORA_GAME_DIR).parent_path() / "shots";
 }
@@ -79,7 +88,8 @@ TEST(SaveProgram, ASaveIsLoadedBackFromTheOptionsAndFromTheTitleOfAFreshRun) {
       "wait-input\nclick-com 133\nclick-com 134\nwait-input\n"
       "click-city 9\nwait-input\nclick-com 17\nwait-input\n" +
           dump("turn.json") +
-          "click-com 100\nwait-input\nshot save-options\n"
+          "click-com 100\nwait-input\nshot save-options\nclick-com 121\n" + dump("empty.json") +
+          "click-com 126\nwait-input\n" + dump("missing.json") +
           "click-com 123\nclick-com 124\nwait-input\nshot save-question\n" +
           dump("question.json") +
           "click-com 17\nwait-input\nshot save-saved\n" + dump("saved.json") +
@@ -95,6 +105,9 @@ TEST(SaveProgram, ASaveIsLoadedBackFromTheOptionsAndFromTheTitleOfAFreshRun) {
   const std::string turn = ReadFile(game / "turn.json");
   ASSERT_EQ(FieldText(turn, "GameMode"), "0");
   ASSERT_EQ(FieldText(turn, "WindowState"), "1000");
+  // The first slot has no file: the read error, and the game as it was.
+  EXPECT_EQ(FieldText(ReadFile(game / "missing.json"), "Kahi"), "0");
+  EXPECT_TRUE(Apart(ReadFile(game / "missing.json")) == Apart(ReadFile(game / "empty.json")));
   const std::string question = ReadFile(game / "question.json");
   EXPECT_EQ(FieldText(question, "GameMode"), "79");
   EXPECT_EQ(FieldText(question, "SaveSlot"), "2");
@@ -142,16 +155,8 @@ TEST(SaveProgram, ASaveIsLoadedBackFromTheOptionsAndFromTheTitleOfAFreshRun) {
   EXPECT_EQ(FieldText(title, "SlotKun"), "[0,0," + FieldText(turn, "MyKun") + "]");
   std::string refused = ReadFile(game / "refused.json");
   EXPECT_EQ(FieldText(refused, "Kahi"), "0");
-  // All but the click itself (the button and the check's answer) and the clock.
-  const auto apart = [](std::string dump) {
-    for (const std::string name : {"Kahi", "SelCom", "time"}) {
-      const std::size_t at = dump.find("\"" + name + "\":") + name.size() + 3;
-      dump.replace(at, FieldText(dump, name).size(), "_");
-    }
-    return dump;
-  };
-  const std::string expected = apart(title);
-  refused = apart(refused);
+  const std::string expected = Apart(title);
+  refused = Apart(refused);
   // Compared whole, but told by the first place they part.
   const auto parted = std::mismatch(refused.begin(), refused.end(), expected.begin(), expected.end());
   EXPECT_TRUE(refused == expected)
