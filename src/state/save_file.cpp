@@ -376,9 +376,10 @@ LoadResult StageSave(int slot, Form1& staged, std::string& error) {
   std::string text;
   if (!ReadSaveText(slot, text, error)) return LoadResult::NoGeneralData;
   i32 code = 10;
+  // A code of no scenario names no general data file: the read error, as for a missing one.
   if (!SaveScenario(text, code)) {
     error = SaveFilePath(slot) + ": no scenario code";
-    return LoadResult::Damaged;
+    return LoadResult::NoGeneralData;
   }
   BushoData generals;
   if (!BushoDataYomikomi(BushoDataFile(code), generals, error)) return LoadResult::NoGeneralData;

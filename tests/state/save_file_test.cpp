@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "scenario_copy.h"
+#include "state/launch.h"
+#include "test_folder.h"
 #include "state/derived.h"
 #include "state/form1.h"
 #include "state/form1_fields.h"
@@ -222,11 +224,14 @@ TEST_F(SaveFile, ValuesPastTheirBoundsOrRangesAreRefusedWhateverTheTotals) {
 TEST_F(SaveFile, AFileCutShortOrMissingIsRefused) {
   ASSERT_TRUE(WriteSave(1, F));
   std::vector<std::string> values = Values();
-  for (const std::size_t keep : {std::size_t(0), std::size_t(1), std::size_t(100), values.size() - 1}) {
+  for (const std::size_t keep : {std::size_t(1), std::size_t(100), values.size() - 1}) {
     WriteValues(std::vector<std::string>(values.begin(), values.begin() + long(keep)));
     auto staged = std::make_unique<Form1>(F);
     EXPECT_EQ(LoadInto(*staged), LoadResult::Damaged) << keep << " values";
   }
+  WriteValues({});
+  auto empty = std::make_unique<Form1>(F);
+  EXPECT_EQ(LoadInto(*empty), LoadResult::NoGeneralData) << "an empty file";
   auto staged = std::make_unique<Form1>(F);
   EXPECT_EQ(LoadInto(*staged, 2), LoadResult::NoGeneralData);
   EXPECT_NE(last_error.find("Data2.dat"), std::string::npos) << last_error;
@@ -259,10 +264,10 @@ TEST_F(SaveFile, TheScenarioCodePicksTheGeneralDataAndTheCityNames) {
   ASSERT_EQ(LoadInto(*staged), LoadResult::Loaded) << last_error;
   EXPECT_TRUE(*staged == F);
 
-  // Any other first value is no save of this game.
+  // Any other first value names no scenario: the read error.
   values.insert(values.begin(), "20");
   WriteValues(values);
-  EXPECT_EQ(LoadInto(*staged), LoadResult::Damaged);
+  EXPECT_EQ(LoadInto(*staged), LoadResult::NoGeneralData);
 }
 
 TEST_F(SaveFile, AFailedWriteLeavesTheOldFileByteForByte) {
@@ -363,6 +368,33 @@ TEST_F(SaveFile, TheMessageSpeedsFileMissingShortOrOutOfRange) {
   F.SentouMsgSpeed = 0;
   ASSERT_TRUE(WriteMsgSpeeds());
   EXPECT_EQ(copy.Values("dat/MS.dat"), (std::vector<std::string>{"3", "0"}));
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(PlayerFiles, LiveInTheUsersDataFolderWhenTheGamesCannotBeWritten) {
+  TestFolder game, home;
+  const std::string held = Launch().folder;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const std::string heldXdg = xdg != nullptr ? xdg : "";
+  // A game folder without its dat2 folder stands for one that cannot be written.
+  setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+  Launch().folder = game.path() + "/";
+  EXPECT_EQ(SaveFilePath(1), home.path() + "/velmora/dat2/Data1.dat");
+  EXPECT_TRUE(std::filesystem::is_directory(home.path() + "/velmora/dat2"));
+
+  std::filesystem::create_directories(game / "dat");
+  std::filesystem::create_directories(game / "dat2");
+  // The same folder spelt anew is looked at anew.
+  Launch().folder = game.path() + "//";
+  EXPECT_EQ(SaveFilePath(0), game.path() + "//dat2/Data0.dat");
+
+  Launch().folder = held;
+  if (xdg != nullptr) setenv("XDG_DATA_HOME", heldXdg.c_str(), 1); else unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace
