@@ -300,7 +300,7 @@ void ClearPastCounts(Form1& s) {
   for (int i = s.TaikiSuu + 1; i <= kTaikiBound; ++i) s.Taiki[i] = 0;
 }
 
-// No save reaches this size: 1400 values or so of at most 12 characters.
+// No save comes near this: some 2000 values, as each general stands in one list at most.
 constexpr std::size_t kSaveLimit = 64 * 1024;
 
 bool ReadSaveText(int slot, std::string& text, std::string& error) {
