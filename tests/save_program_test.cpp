@@ -158,7 +158,8 @@ TEST(SaveProgram, ASaveIsLoadedBackFromTheOptionsAndFromTheTitleOfAFreshRun) {
   const std::string expected = Apart(title);
   refused = Apart(refused);
   // Compared whole, but told by the first place they part.
-  const auto parted = std::mismatch(refused.begin(), refused.end(), expected.begin(), expected.end());
+  const auto parted =
+      std::mismatch(refused.begin(), refused.end(), expected.begin(), expected.end());
   EXPECT_TRUE(refused == expected)
       << "the refused load changed the game near: "
       << refused.substr(std::size_t(std::max<long>(0, parted.first - refused.begin() - 80)), 160);

@@ -25,7 +25,8 @@ constexpr int kWindowX = 72, kWindowY = 152;
 plat::Pixel Bevel(int i) { return plat::Rgb(42 * i, 32 * i, 26 * i); }
 
 void SpeedRow(plat::Surface& c, int y0) {
-  for (int i = 1; i <= 6; ++i) plat::DrawBox(c, 146 + i, y0 + i - 6, 400 - i, y0 - i + 30, Bevel(i));
+  for (int i = 1; i <= 6; ++i)
+    plat::DrawBox(c, 146 + i, y0 + i - 6, 400 - i, y0 - i + 30, Bevel(i));
   plat::FillBox(c, 152, y0 + 1, 393, y0 + 23, kBar);
   for (int j = 0; j <= 9; ++j) {
     const int x0 = 152 + 24 * j;

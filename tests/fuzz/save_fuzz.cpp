@@ -81,7 +81,8 @@ void Check(const std::uint8_t* data, std::size_t size) {
     // What was accepted saves again to values that load to the same state.
     auto again = std::make_unique<Form1>(F);
     const std::string saved = velmora::SaveText(*staged);
-    if (!velmora::GoukeichiCheck(saved, *again, error)) Fail("an accepted save does not load again");
+    if (!velmora::GoukeichiCheck(saved, *again, error))
+      Fail("an accepted save does not load again");
     if (velmora::SaveText(*again) != saved) Fail("an accepted save changes on its way back");
   }
 

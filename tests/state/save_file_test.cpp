@@ -33,7 +33,8 @@ std::string Differences(const Form1& a, const Form1& b) {
   std::size_t i = 0;
   ForEachField(b, [&](const FieldInfo& info, const auto& member) {
     using Member = std::remove_cvref_t<decltype(member)>;
-    if (!(*static_cast<const Member*>(members[i++]) == member)) names += std::string(" ") + info.name;
+    if (!(*static_cast<const Member*>(members[i++]) == member))
+      names += std::string(" ") + info.name;
   });
   return names;
 }
