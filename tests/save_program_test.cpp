@@ -99,7 +99,10 @@ TEST(SaveProgram, ASaveIsLoadedBackFromTheOptionsAndFromTheTitleOfAFreshRun) {
           "click-com 100\nwait-input\nclick-com 123\nclick-com 126\nwait-input\n" +
           dump("loaded.json") +
           "click-com 100\nwait-input\nclick-com 104\nclick-com 119\nclick-com 125\nwait-input\n" +
-          dump("speeds.json"));
+          dump("speeds.json") +
+          // The right button answers "no" to the question, then closes the window.
+          "click-com 100\nwait-input\nclick-com 124\nrclick 10 10\n" + dump("cancel79.json") +
+          "rclick 10 10\n" + dump("cancel81.json"));
   ASSERT_EQ(first.status, 0) << first.output;
 
   const std::string turn = ReadFile(game / "turn.json");
@@ -129,6 +132,10 @@ TEST(SaveProgram, ASaveIsLoadedBackFromTheOptionsAndFromTheTitleOfAFreshRun) {
   EXPECT_EQ(FieldText(speeds, "SentouMsgSpeed"), "8");
   EXPECT_EQ(FieldText(speeds, "GameMode"), "0");
   EXPECT_EQ(ReadFile(game / "dat/MS.dat"), " 3\r\n 8\r\n");
+  EXPECT_EQ(FieldText(ReadFile(game / "cancel79.json"), "GameMode"), "81");
+  const std::string closed = ReadFile(game / "cancel81.json");
+  EXPECT_EQ(FieldText(closed, "GameMode"), "0");
+  EXPECT_EQ(FieldText(closed, "WindowState"), "1000");
 
   // A damaged first slot: the lord 16, with its total made to agree.
   std::string text = ReadFile(game / "dat2/Data2.dat");

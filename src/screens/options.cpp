@@ -1,19 +1,11 @@
 // The options window with its save slots and message speeds, and the confirmation windows.
-#include "draw/ui.h"
 #include "screens/click_wcom.h"
 #include "screens/save_load.h"
 #include "screens/screens.h"
-#include "state/form1.h"
 #include "state/modes.h"
 
 namespace velmora {
 namespace {
-
-void CloseOptionWindow() {
-  // The same as its close button.
-  F.SelCom = 125;
-  ClickOptionWindow();
-}
 
 constexpr ButtonRun kOptionWindow[] = {{101, 126, Edge::Strict}};
 constexpr HitRule kQuestion = {CityTest::None, ButtonTest::Command, kDialogAnswers};

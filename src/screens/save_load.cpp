@@ -166,6 +166,17 @@ void OpenOptionWindow() {
   KoukaOn(5);
 }
 
+void CloseOptionWindow() {
+  ResetDisplay();
+  MasuTensou(1, 0, 0, 0, 48, 36);
+  F.GameMode = kModeMap;
+  F.WindowState = kWindowMap;
+  // The window borrowed ChipT at its own size; the map's dialogs expect it back as it was.
+  U.ChipT.Resize(400, 224);
+  U.ChipT.Fill(kBlack);
+  KoukaOn(6);
+}
+
 void ClickOptionWindow() {
   const int c = F.SelCom;
   if (c >= 101 && c <= 120) {
@@ -192,13 +203,7 @@ void ClickOptionWindow() {
     MasuTensou(1, 0, 9, 14, 26, 22);
     KoukaOn(5);
   } else if (c == 125) {
-    ResetDisplay();
-    MasuTensou(1, 0, 0, 0, 48, 36);
-    F.GameMode = kModeMap;
-    F.WindowState = kWindowMap;
-    U.ChipT.Resize(400, 224);
-    U.ChipT.Fill(kBlack);
-    KoukaOn(6);
+    CloseOptionWindow();
   } else if (c == 126) {
     if (F.SaveSlot > 2) {
       KoukaOn(2);

@@ -19,6 +19,7 @@ void LoadAfter();
 // its answers and cancel.
 void OpenOptionWindow();
 void ClickOptionWindow();
+void CloseOptionWindow();  // its close button, and the right button
 void AnswerSaveQuestion();
 void CancelSaveQuestion();
 
