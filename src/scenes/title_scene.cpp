@@ -4,6 +4,7 @@
 #include "scenes/scene.h"
 #include "scenes/title_menu.h"
 #include "state/form1.h"
+#include "state/save_file.h"
 
 namespace velmora {
 namespace {
@@ -21,7 +22,7 @@ void MenuBar(plat::Surface& s, int x, int y, int w) {
 
 // The title window, kept in ChipT so the menu can be redrawn over it at every choice.
 void TitleScene() {
-  // The three save slots are read here once the save files exist.
+  for (int slot = 0; slot < kSaveSlots; ++slot) SearchSaveFile(slot);
   plat::Surface& t = U.ChipT;
   t.Resize(304, 240);
   t.Fill(plat::Rgb(255, 255, 255));

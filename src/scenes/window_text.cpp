@@ -8,6 +8,7 @@
 #include "map/map_text.h"
 #include "scenes/alliance_scheme_texts.h"
 #include "scenes/command_texts.h"
+#include "scenes/option_window.h"
 #include "state/form1.h"
 #include "state/modes.h"
 
@@ -41,6 +42,7 @@ void WString() {
       CentredLine(172, LordName(F.MyKun) + "でよろしいですか？");
       YesNo();
       break;
+    case kModeConfirmSave: SaveQuestionText(); break;
     case kModeCampaignStart: CentredLine(224, "では始めます"); break;
     case kModeComputerTurns:
       CentredLine(158, "戦略中");

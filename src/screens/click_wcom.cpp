@@ -5,6 +5,7 @@
 #include "screens/main_com.h"
 #include "screens/rival_offer.h"
 #include "screens/scheme_dialogs.h"
+#include "screens/save_load.h"
 #include "state/form1.h"
 #include "state/modes.h"
 
@@ -22,6 +23,7 @@ void ClickWCom() {
     case kModeConfirmAlliance: AnswerAlliance(); break;
     case kModeSchemeVolunteer: AnswerVolunteer(); break;
     case kModeRivalAllianceOffer: AnswerRivalOffer(); break;
+    case kModeConfirmSave: AnswerSaveQuestion(); break;
     default: break;  // the answers of the other dialogues join in with their screens
   }
 }

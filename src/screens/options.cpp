@@ -1,27 +1,24 @@
 // The options window with its save slots and message speeds, and the confirmation windows.
-#include "draw/drawing.h"
-#include "draw/ui.h"
-#include "engine/sound.h"
-#include "map/main_map.h"
+#include "screens/click_wcom.h"
+#include "screens/save_load.h"
 #include "screens/screens.h"
-#include "state/form1.h"
 #include "state/modes.h"
 
 namespace velmora {
 namespace {
 
-void CloseOptionWindow() {
-  ResetDisplay();
-  MasuTensou(1, 0, 0, 0, 48, 36);
-  F.GameMode = kModeMap;
-  F.WindowState = kWindowMap;
-  // The option window borrowed ChipT at its own size; the dialogs expect it back as it was.
-  U.ChipT.Resize(400, 224);
-  KoukaOn(6);
-}
-
 constexpr ButtonRun kOptionWindow[] = {{101, 126, Edge::Strict}};
 constexpr HitRule kQuestion = {CityTest::None, ButtonTest::Command, kDialogAnswers};
+
+// The date box opens the window from the map; the window's answers reach the question of a
+// save whatever screen is open beneath it.
+constexpr ClickRoute kOptionRoutes[] = {
+    {kWindowMap + 100, kWindowMap + 100, false, OpenOptionWindow},
+    {kWindowOptions + 101, kWindowOptions + 126, true, ClickOptionWindow},
+};
+constexpr ClickRoute kSaveQuestionRoutes[] = {
+    {kWindowOptions + 17, kWindowOptions + 18, false, ClickWCom},
+};
 
 constexpr Screen kScreens[] = {
     {.mode = kModeConfirmWindow, .name = "confirmation", .hit = kQuestion},
@@ -29,13 +26,20 @@ constexpr Screen kScreens[] = {
      .name = "confirmation asked",
      .hit = kQuestion,
      .cancel = BackToMap},
-    {.mode = kModeConfirmSave, .name = "confirm save", .hit = kQuestion},
+    // "No" without its sound until the window is back.
+    {.mode = kModeConfirmSave,
+     .name = "confirm save",
+     .hit = kQuestion,
+     .cancel = CancelSaveQuestion,
+     .cancelShowsWorkBuffer = false,
+     .routes = kSaveQuestionRoutes},
     // Closing the window shows the screen itself; the work buffer is not copied again.
     {.mode = kModeOptions,
      .name = "options",
      .hit = {CityTest::None, ButtonTest::Command, kOptionWindow},
      .cancel = CloseOptionWindow,
-     .cancelShowsWorkBuffer = false},
+     .cancelShowsWorkBuffer = false,
+     .routes = kOptionRoutes},
 };
 
 }  // namespace

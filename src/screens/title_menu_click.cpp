@@ -7,6 +7,7 @@
 #include "engine/sound.h"
 #include "map/main_map.h"
 #include "scenes/title_menu.h"
+#include "screens/save_load.h"
 #include "screens/scene_presenter.h"
 #include "state/form1.h"
 #include "state/modes.h"
@@ -47,9 +48,7 @@ void TitleStart() {
     NewGame();
     return;
   }
-  // Loading the chosen slot joins here with the save files (read error, integrity totals,
-  // LoadAfter). Until then every slot is empty, and an empty slot is refused.
-  KoukaOn(2);
+  LoadFromSlot(true);
 }
 
 }  // namespace velmora

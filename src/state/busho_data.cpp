@@ -88,25 +88,25 @@ bool ParseBushoData(std::string_view text, BushoData& data, std::string& error) 
   return true;
 }
 
-void SetBushoData(const BushoData& d) {
-  F.BuMibun = d.BuMibun;
-  F.BuGunshi = d.BuGunshi;
-  F.BuShogun = d.BuShogun;
-  F.BuSeisai = d.BuSeisai;
-  F.BuBuyuu = d.BuBuyuu;
-  F.BuJintoku = d.BuJintoku;
-  F.BuShusshin = d.BuShusshin;
-  F.BuChichi = d.BuChichi;
-  F.BuFumanGen = d.BuFumanGen;
-  F.BuKuchou = d.BuKuchou;
-  F.BuSekkyoku = d.BuSekkyoku;
-  F.BuYobi = d.BuYobi;
-  F.BuSenpou = d.BuSenpou;
-  F.BuHeishu = d.BuHeishu;
-  F.BuTokugi = d.BuTokugi;
-  F.BuToujou = d.BuToujou;
-  F.BuTousou = d.BuTousou;
-  F.BuKousaku = d.BuKousaku;
+void SetBushoData(const BushoData& d, Form1& form) {
+  form.BuMibun = d.BuMibun;
+  form.BuGunshi = d.BuGunshi;
+  form.BuShogun = d.BuShogun;
+  form.BuSeisai = d.BuSeisai;
+  form.BuBuyuu = d.BuBuyuu;
+  form.BuJintoku = d.BuJintoku;
+  form.BuShusshin = d.BuShusshin;
+  form.BuChichi = d.BuChichi;
+  form.BuFumanGen = d.BuFumanGen;
+  form.BuKuchou = d.BuKuchou;
+  form.BuSekkyoku = d.BuSekkyoku;
+  form.BuYobi = d.BuYobi;
+  form.BuSenpou = d.BuSenpou;
+  form.BuHeishu = d.BuHeishu;
+  form.BuTokugi = d.BuTokugi;
+  form.BuToujou = d.BuToujou;
+  form.BuTousou = d.BuTousou;
+  form.BuKousaku = d.BuKousaku;
 }
 
 }  // namespace velmora

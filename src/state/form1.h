@@ -44,6 +44,10 @@ struct Form1 {
   bool BgmOK = false;      // music may be started
   bool TitleLoad = false;  // a save is being loaded from the title
   u8 SaveSlot = 0;         // 0..2 a save slot, 3 the new-game line
+  // The summaries of the three save slots the title and the options window show (0..2).
+  ArrayTo<u8, 2> SlotNen{}, SlotTsuki{};
+  ArrayTo<u8, 2> SlotKun{};                 // the player's lord in the slot; 0 = empty
+  ArrayTo2<i16, kKunLast, 2> SlotKunBu{};  // (lord, slot): every lord's general in the slot
 
   // ---- Pacing ----
   i16 NaiseiMsgSpeed = 0;  // option: strategy message speed, 0 fastest .. 9

@@ -195,6 +195,10 @@ void ForEachField(Form& form, Visit&& visit) {
   VELMORA_FIELD(BgmOK, kNotSaved);
   VELMORA_FIELD(TitleLoad, kNotSaved);
   VELMORA_FIELD(SaveSlot, kNotSaved);
+  VELMORA_FIELD(SlotNen, kNotSaved);
+  VELMORA_FIELD(SlotTsuki, kNotSaved);
+  VELMORA_FIELD(SlotKun, kNotSaved);
+  VELMORA_FIELD(SlotKunBu, kNotSaved);
   VELMORA_FIELD(AmiWakuFlg, kNotSaved);
   VELMORA_FIELD(SlideHoukou, kNotSaved);
   VELMORA_FIELD(YureZumi, kNotSaved);

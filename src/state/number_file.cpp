@@ -65,4 +65,15 @@ bool ParseNumbers(std::string_view text, std::size_t count, std::vector<std::int
   return true;
 }
 
+bool ParseAllNumbers(std::string_view text, std::vector<std::int64_t>& values,
+                     std::string& error) {
+  std::size_t count = 0;
+  bool inValue = false;
+  for (const char c : text) {
+    if (!IsSeparator(c) && !inValue) ++count;
+    inValue = !IsSeparator(c);
+  }
+  return ParseNumbers(text, count, values, error);
+}
+
 }  // namespace velmora

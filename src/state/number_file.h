@@ -26,6 +26,11 @@ bool ReadNumberFile(const std::string& path, std::size_t count, std::vector<std:
 bool ParseNumbers(std::string_view text, std::size_t count, std::vector<std::int64_t>& values,
                   std::string& error);
 
+// Every whole number of the text, however many (a save's length depends on its lists); the same
+// separators and faults as ParseNumbers.
+bool ParseAllNumbers(std::string_view text, std::vector<std::int64_t>& values,
+                     std::string& error);
+
 // No table of the game comes near this; anything larger is not one of its files.
 inline constexpr std::size_t kNumberFileLimit = 1u << 20;
 

@@ -34,8 +34,8 @@ std::string BushoDataFile(i32 shinarioNo);
 bool BushoDataYomikomi(const std::string& relative, BushoData& data, std::string& error);
 // The same on the text of a general file already in memory; `error` names no file.
 bool ParseBushoData(std::string_view text, BushoData& data, std::string& error);
-// Puts the values read into the generals' scenario fields of F.
-void SetBushoData(const BushoData& data);
+// Puts the values read into the generals' scenario fields of `form` (a load's staged copy, or F).
+void SetBushoData(const BushoData& data, Form1& form = F);
 // The rules between the values that a new game relies on: the general of every lord in the game
 // (F.KunBu, as ShokiKunshu sets it) has a lord's status, and each general that ShokiBusho places
 // by his father, year and home city finds room in that list. False with the reason otherwise.
@@ -65,6 +65,9 @@ bool ToshiMeiYomikomi(std::string& error);
 // "MS.dat": the two message speeds, 0..9, and the pauses they give. A missing or short file keeps
 // the speeds already held, so a preferences file cut short by a crash never stops the game.
 void MsgSpeedYomikomi();
+// Writes the two speeds to "MS.dat" through a temporary file and a rename; false on any error,
+// the old file then kept.
+bool WriteMsgSpeeds();
 // The pauses after a message, from the two message speeds (kept inside 0..9).
 void WaitTimeSettei();
 

@@ -1,6 +1,7 @@
 #include "state/derived.h"
 #include "state/form1.h"
 #include "state/new_game.h"
+#include "state/save_file.h"
 
 namespace velmora {
 namespace {
@@ -52,6 +53,10 @@ void ShokiKunshu() {
     F.KunSeikaku[k] = o.seikaku;
     F.KunSeizon[k] = 1;
   }
+}
+
+void SetKunSeikaku(Form1& form) {
+  for (int k = 1; k <= kKunLast; ++k) form.KunSeikaku[k] = kLords[k].seikaku;
 }
 
 }  // namespace velmora
