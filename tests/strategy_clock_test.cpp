@@ -132,7 +132,10 @@ TEST_F(StrategyClock, TheTimeLimitWarnsInItsYearAndEndsTheGameAYearLater) {
       EXPECT_EQ(F.GameMode, 5) << "the month's turns follow the warning";
       EXPECT_EQ(Interval(velmora::SenryakuTimer), 1);
     } else {
-      EXPECT_EQ(F.GameMode, -5);
+      ASSERT_EQ(F.GameMode, -5);
+      // "いいえ" ends the program; the music is closed first.
+      Click(20);
+      EXPECT_TRUE(loop.quitting());
     }
   }
 }
