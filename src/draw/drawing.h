@@ -9,6 +9,10 @@
 
 namespace velmora {
 
+// The two colours every screen writes with.
+inline constexpr plat::Pixel kBlack = plat::Rgb(0, 0, 0);
+inline constexpr plat::Pixel kWhite = plat::Rgb(255, 255, 255);
+
 // ---- Raster operations, by the numbers the game passes ----
 constexpr std::uint32_t SRCCOPY = 0xCC0020;
 constexpr std::uint32_t SRCPAINT = 0xEE0086;  // OR: a sprite's white-on-black silhouette

@@ -99,6 +99,11 @@ void MakeFlameYasen(int DNo, int PX, int PY, int PXX, int PYY) {
   EdgesAndCorners(DNo, PX, PY, PXX, PYY, kBattleFieldFrame);
 }
 
+void BevelFrame(plat::Surface& d, int x1, int y1, int x2, int y2, int from) {
+  for (int k = from; k <= 6; ++k)
+    plat::DrawBox(d, x1 + k, y1 + k, x2 - k, y2 - k, plat::Rgb(42 * k, 32 * k, 26 * k));
+}
+
 void SaveDialogArea() {
   // The title leaves ChipT smaller than the dialog area it must now hold.
   if (U.ChipT.width() < kDialogW || U.ChipT.height() < kDialogH) U.ChipT.Resize(kDialogW, kDialogH);

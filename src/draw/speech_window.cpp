@@ -92,9 +92,7 @@ void MakeWindowChipT(int PX, int PY, int PXX, int PYY, int Naka) {
   if (F.YasenStep == 2 || F.YasenStep == 11) lines = Rgb(253, 76, 82);        // the player decides
   for (int y = 16 * PY + 8; y <= 16 * PYY + 8; y += 2)
     plat::DrawLine(t, 16 * PX + 8, y, 16 * PXX + 8, y, lines);
-  for (int k = 1; k <= 6; ++k)
-    plat::DrawBox(t, 16 * PX + k, 16 * PY + k, 16 * PXX + 15 - k, 16 * PYY + 15 - k,
-                  Rgb(42 * k, 32 * k, 26 * k));
+  BevelFrame(t, 16 * PX, 16 * PY, 16 * PXX + 15, 16 * PYY + 15);
   plat::DrawBox(t, 16 * PX + 9, 16 * PY + 9, 16 * PXX + 6, 16 * PYY + 6, 0);
   plat::DrawBox(t, 16 * PX + 10, 16 * PY + 10, 16 * PXX + 5, 16 * PYY + 5, Rgb(255, 255, 255));
 }

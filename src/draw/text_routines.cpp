@@ -6,13 +6,6 @@
 #include "state/conventions.h"
 
 namespace velmora {
-namespace {
-
-constexpr Pixel kBlack = plat::Rgb(0, 0, 0);
-constexpr Pixel kWhite = plat::Rgb(255, 255, 255);
-
-}  // namespace
-
 void MojiByougaFutoi(Surface& Target, int X, int Y, int Size, bool Bold, Pixel Color,
                      std::string_view Value) {
   MojiByouga(Target, X - 1, Y - 1, Size, Bold, Color, Value);

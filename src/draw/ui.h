@@ -30,4 +30,7 @@ struct Ui {
 // The screen's object.
 extern Ui& U;
 
+// Puts command button n at (x1, y1)..(x2, y2): a window lays its buttons out where it draws them.
+void SetCommand(int n, int x1, int y1, int x2, int y2);
+
 }  // namespace velmora

@@ -11,8 +11,6 @@
 namespace velmora {
 namespace {
 
-constexpr plat::Pixel kBlack = plat::Rgb(0, 0, 0);
-constexpr plat::Pixel kWhite = plat::Rgb(255, 255, 255);
 constexpr plat::Pixel kBlue = plat::Rgb(0, 0, 255);
 constexpr plat::Pixel kRed = plat::Rgb(208, 0, 0);
 

@@ -38,7 +38,6 @@ void ButtonLabel(int n, std::string_view text) {
   MojiKage(U.Display[1], cx - MapTextWidth(11, text) / 2, U.ComY1[i] + 9, text);
 }
 
-std::string LordName(int kun) { return IsKunshu(kun) ? F.BuName[F.KunBu[kun]] : std::string(); }
 std::string CityName(int to) { return IsToshi(to) ? F.ToshiName[to] : std::string(); }
 
 // The lord on the other side of an alliance the player is part of.
@@ -51,7 +50,7 @@ void VolunteerOffer() {
   MojiKage(d, 206, 146, F.BuName[a] + "（" + F.BuYomi[a] + "）");
   const std::vector<std::string> lines =
       StyleLines(kModeSchemeVolunteer, F.BuKuchou[a],
-                 {{"city", CityName(F.SelTo)}, {"lord", LordName(F.SelKun)}});
+                 {{"city", CityName(F.SelTo)}, {"lord", KunName(F.SelKun)}});
   for (std::size_t i = 0; i < lines.size() && i < 3; ++i)
     MojiKage(d, 206, 170 + 16 * int(i), lines[i]);
   ButtonLabel(21, "了承");
@@ -66,13 +65,13 @@ bool PlayerStruck() { return F.SelKun == F.MyKun && F.NowKun != F.MyKun; }
 void AllianceWindowText() {
   switch (F.GameMode) {
     case kModeConfirmAlliance:
-      CentredLine(162, LordName(F.SelKun) + "でよろしいですか？");
+      CentredLine(162, KunName(F.SelKun) + "でよろしいですか？");
       CentredLine(184, "（金：" + std::to_string(F.Kingaku) + "）");
       MojiKage(U.Display[1], 209, 216, "はい");
       MojiKage(U.Display[1], 316, 216, "いいえ");
       break;
     case kModeNegotiating: PanelLabel("…交渉中…"); break;
-    case kModeAllianceAccepted: Message(LordName(Partner()) + "と同盟を", "締結しました"); break;
+    case kModeAllianceAccepted: Message(KunName(Partner()) + "と同盟を", "締結しました"); break;
     case kModeAllianceRefused: CentredLine(224, "断られました"); break;
     default: break;
   }
@@ -95,7 +94,7 @@ void SchemeWindowText() {
     case kModeSchemeRaid:
     case kModeSchemeWallDamage:
       if (PlayerStruck()) {
-        Message(city + "が" + LordName(F.NowKun) + "軍に", "襲撃されました");
+        Message(city + "が" + KunName(F.NowKun) + "軍に", "襲撃されました");
       } else if (F.GameMode == kModeSchemeRaid) {
         Message(city + "の守備兵を", "襲撃しました");
       } else {

@@ -18,8 +18,6 @@
 namespace velmora {
 namespace {
 
-constexpr plat::Pixel kBlack = plat::Rgb(0, 0, 0);
-constexpr plat::Pixel kWhite = plat::Rgb(255, 255, 255);
 constexpr plat::Pixel kPlate = plat::Rgb(30, 22, 20);
 constexpr plat::Pixel kPlateEdge = plat::Rgb(160, 128, 80);
 constexpr plat::Pixel kEmptyBox = plat::Rgb(70, 60, 56);

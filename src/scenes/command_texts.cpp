@@ -10,6 +10,7 @@
 #include "scenes/authored_lines.h"
 #include "scenes/layouts.h"
 #include "state/form1.h"
+#include "state/roster_bounds.h"
 #include "state/modes.h"
 
 namespace velmora {
@@ -82,7 +83,7 @@ void GreetingText() {
   Centred(kFaceCentre, 146, F.BuName[std::size_t(b)] + "（" + F.BuYomi[std::size_t(b)] + "）");
   // He greets the lord who took him on.
   std::vector<std::string> lines = StyleLines(kModeRecruitGreeting, F.BuKuchou[std::size_t(b)],
-                                              {{"lord", F.BuName[F.KunBu[F.MyKun]]}});
+                                              {{"lord", KunName(F.MyKun)}});
   KyoudaiSerifu(b, lines);
   int y = 170;
   for (const std::string& line : lines) {

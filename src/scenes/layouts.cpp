@@ -13,16 +13,6 @@
 namespace velmora {
 namespace {
 
-constexpr plat::Pixel kBlack = plat::Rgb(0, 0, 0);
-constexpr plat::Pixel kWhite = plat::Rgb(255, 255, 255);
-
-void SetCommand(int n, int x1, int y1, int x2, int y2) {
-  const std::size_t i = std::size_t(n);
-  U.ComX1[i] = i16(x1);
-  U.ComY1[i] = i16(y1);
-  U.ComX2[i] = i16(x2);
-  U.ComY2[i] = i16(y2);
-}
 
 // The face windows share their drawing; F2 is F moved down by Drop pixels (three cells).
 void FaceWindow(int Drop, int Bu1, std::initializer_list<int> buttons, const SceneText& text,

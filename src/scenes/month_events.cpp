@@ -16,17 +16,13 @@
 #include "scenes/layouts.h"
 #include "scenes/name_colours.h"
 #include "state/form1.h"
+#include "state/roster_bounds.h"
 #include "state/modes.h"
 
 namespace velmora {
 namespace {
 
-constexpr plat::Pixel kBlack = plat::Rgb(0, 0, 0);
 
-std::string LordName(int kun) {
-  if (kun < 1 || kun > kKunLast) return "";
-  return F.BuName[F.KunBu[std::size_t(kun)]];
-}
 // A general speaking in the face window: his name with its reading above, his lines below.
 void Speech(int bu, const std::vector<std::string>& lines) {
   MojiKage(U.Display[1], 204, 146, F.BuName[std::size_t(bu)] + " (" + F.BuYomi[std::size_t(bu)] + ")");
@@ -40,8 +36,7 @@ void Speech(int bu, const std::vector<std::string>& lines) {
 // The plate under the face window that tells what became of him.
 void NewsPlate(const std::string& text) {
   plat::Surface& d = U.Display[1];
-  for (int k = 0; k <= 6; ++k)
-    plat::DrawBox(d, 198 + k, 224 + k, 464 - k, 260 - k, plat::Rgb(42 * k, 32 * k, 26 * k));
+  BevelFrame(d, 198, 224, 464, 260, 0);
   plat::FillBox(d, 204, 230, 458, 254, kBlack);
   MojiKage(d, 331 - MapTextWidth(11, text) / 2, 235, text);
 }
@@ -51,7 +46,7 @@ void RivalNews(const PersonnelEvent& e) {
   for (int c = 1; c <= kToshiLast; ++c) ZaiyaToshiColor(c);
   SaveDialogArea();
   LayoutB([&] {
-    ColouredLine(280, 216, {{LordName(e.kun), LordColour()},
+    ColouredLine(280, 216, {{KunName(e.kun), LordColour()},
                             {"配下の", kPlainText},
                             {F.BuName[std::size_t(e.bu)], ClassColour(e.bu)}});
     ColouredLine(280, 236, {{e.mode == kModeRivalGeneralLeaves ? "野に下ったようです"
@@ -68,7 +63,7 @@ void RivalNews(const PersonnelEvent& e) {
 void OwnNews(const PersonnelEvent& e) {
   SaveDialogArea();
   const std::vector<std::string> lines =
-      StyleLines(e.mode, F.BuKuchou[std::size_t(e.bu)], {{"lord", LordName(F.MyKun)}});
+      StyleLines(e.mode, F.BuKuchou[std::size_t(e.bu)], {{"lord", KunName(F.MyKun)}});
   LayoutF(e.bu, {}, [&] {
     Speech(e.bu, lines);
     NewsPlate(F.BuName[std::size_t(e.bu)] +
@@ -86,7 +81,7 @@ void ComingOfAge(const PersonnelEvent& e) {
   const int child = e.bu, father = e.other;
   const std::vector<std::string> lines =
       StyleLines(kModeComingOfAge, F.BuKuchou[std::size_t(child)],
-                 {{"lord", LordName(F.MyKun)}, {"father", F.BuName[std::size_t(father)]}});
+                 {{"lord", KunName(F.MyKun)}, {"father", F.BuName[std::size_t(father)]}});
   const std::string heading = ComingOfAgeNamesHimself(child)
                                   ? F.BuName[std::size_t(child)] + "が成人しました。"
                                   : F.BuName[std::size_t(father)] + "の息子が成人しました。";

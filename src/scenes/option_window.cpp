@@ -16,17 +16,11 @@
 namespace velmora {
 namespace {
 
-constexpr plat::Pixel kBlack = plat::Rgb(0, 0, 0);
-constexpr plat::Pixel kWhite = plat::Rgb(255, 255, 255);
 constexpr plat::Pixel kBar = plat::Rgb(80, 65, 57);
 constexpr int kWindowX = 72, kWindowY = 152;
 
-// The bevel of the window's frames: six outlines, darkest outside.
-plat::Pixel Bevel(int i) { return plat::Rgb(42 * i, 32 * i, 26 * i); }
-
 void SpeedRow(plat::Surface& c, int y0) {
-  for (int i = 1; i <= 6; ++i)
-    plat::DrawBox(c, 146 + i, y0 + i - 6, 400 - i, y0 - i + 30, Bevel(i));
+  BevelFrame(c, 146, y0 - 6, 400, y0 + 30);
   plat::FillBox(c, 152, y0 + 1, 393, y0 + 23, kBar);
   for (int j = 0; j <= 9; ++j) {
     const int x0 = 152 + 24 * j;
@@ -42,24 +36,24 @@ void MakeOptionWindow() {
   plat::Surface& c = U.ChipT;
   c.Resize(416, 272);
   c.Fill(plat::Rgb(111, 112, 95));
-  for (int i = 0; i <= 6; ++i) plat::DrawBox(c, i, i, 416 - i, 272 - i, Bevel(i));
+  BevelFrame(c, 0, 0, 416, 272, 0);
   for (int y = 8; y <= 264; y += 2) plat::DrawLine(c, 8, y, 408, y, kBlack);
   MojiFuchi(c, 12, 30, 36, "内政メッセージ");
   MojiFuchi(c, 12, 30, 68, "戦闘メッセージ");
   SpeedRow(c, 32);
   SpeedRow(c, 64);
 
-  for (int i = 1; i <= 6; ++i) plat::DrawBox(c, 16 + i, 96 + i, 400 - i, 256 - i, Bevel(i));
+  BevelFrame(c, 16, 96, 400, 256);
   for (int y = 102; y <= 250; y += 2) plat::DrawLine(c, 23, y, 393, y, plat::Rgb(127, 48, 47));
   for (int k = 0; k <= 2; ++k) {
     const int y = 116 + 48 * k;
-    for (int i = 1; i <= 6; ++i) plat::DrawBox(c, 34 + i, y - 6 + i, 302 - i, y + 30 - i, Bevel(i));
+    BevelFrame(c, 34, y - 6, 302, y + 30);
     plat::FillBox(c, 40, y, 296, y + 24, kBlack);
     plat::FillBox(c, 41, y + 1, 295, y + 23, kBar);
   }
   for (int k = 0; k <= 2; ++k) {
     const int y = 108 + 48 * k;
-    for (int i = 1; i <= 6; ++i) plat::DrawBox(c, 315 + i, y + i, 379 - i, y + 44 - i, Bevel(i));
+    BevelFrame(c, 315, y, 379, y + 44);
     plat::FillBox(c, 322, y + 7, 372, y + 37, kBlack);
     plat::FillBox(c, 323, y + 8, 371, y + 36, plat::Rgb(207, 136, 111));
   }

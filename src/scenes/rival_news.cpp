@@ -29,8 +29,6 @@ constexpr int kWindowCentre = 280;
 // The F2 window is F three cells lower.
 constexpr int kF2Drop = 48;
 
-std::string LordName(int kun) { return IsKunshu(kun) ? F.BuName[F.KunBu[kun]] : std::string(); }
-
 void CentredLine(int y, std::string_view text) {
   MojiKage(U.Display[1], kWindowCentre - MapTextWidth(11, text) / 2, y, text);
 }
@@ -49,7 +47,7 @@ void OfferText(int envoy) {
     MojiKage(d, 206, 146 + kF2Drop, F.BuName[envoy] + "（" + F.BuYomi[envoy] + "）");
     const std::vector<std::string> lines = StyleLines(
         kModeRivalAllianceOffer, F.BuKuchou[envoy],
-        {{"lord", LordName(F.NowKun)}, {"you", LordName(F.MyKun)}, {"gold", std::to_string(F.Kingaku)}});
+        {{"lord", KunName(F.NowKun)}, {"you", KunName(F.MyKun)}, {"gold", std::to_string(F.Kingaku)}});
     for (std::size_t i = 0; i < lines.size() && i < 3; ++i)
       MojiKage(d, 206, 170 + kF2Drop + 16 * int(i), lines[i]);
   }
@@ -73,7 +71,7 @@ void RivalEnvoyScene() {
   CleanMap();
   KoukaOn(19);
   LayoutS([] {
-    CentredLine(134, LordName(F.NowKun) + "の使者が");
+    CentredLine(134, KunName(F.NowKun) + "の使者が");
     CentredLine(151, "密書を持って参りました");
   });
   UnrollAnimation();
@@ -95,9 +93,9 @@ void RivalsAlliedScene() {
   CaptionCard("同盟締結");
   LayoutB([] {
     // The two lords' names stand out in the lords' colour.
-    ColouredLine(kWindowCentre, 216, {{LordName(F.NowKun), LordColour()},
+    ColouredLine(kWindowCentre, 216, {{KunName(F.NowKun), LordColour()},
                                       {"と", kPlainText},
-                                      {LordName(F.SelKun), LordColour()},
+                                      {KunName(F.SelKun), LordColour()},
                                       {"が", kPlainText}});
     ColouredLine(kWindowCentre, 236, {{"同盟を結んだようです", kPlainText}});
   });

@@ -15,7 +15,6 @@
 namespace velmora {
 namespace {
 
-constexpr plat::Pixel kWhite = plat::Rgb(255, 255, 255);
 constexpr int kAmountsEnd = 337;  // the amounts end at this column
 
 // The figures end at the column; a minus sign takes one more place to their left.

@@ -16,25 +16,15 @@
 #include "scenes/window_text.h"
 #include "state/conventions.h"
 #include "state/form1.h"
+#include "state/roster_bounds.h"
 #include "state/modes.h"
 
 namespace velmora {
 namespace {
 
-constexpr plat::Pixel kBlack = plat::Rgb(0, 0, 0);
 // The usurper has a face but no record among the generals: his name is written out here.
 constexpr int kUsurperFace = 205;
 constexpr const char* kUsurper = "司馬炎";
-
-void SetCommand(int n, int x1, int y1, int x2, int y2) {
-  const std::size_t i = std::size_t(n);
-  U.ComX1[i] = i16(x1);
-  U.ComY1[i] = i16(y1);
-  U.ComX2[i] = i16(x2);
-  U.ComY2[i] = i16(y2);
-}
-
-std::string PlayerLordName() { return F.BuName[F.KunBu[F.MyKun]]; }
 
 // The face window's stripes, outline and the usurper's face, without the window.
 void UsurperFace() {
@@ -42,13 +32,6 @@ void UsurperFace() {
   for (int y = 163; y <= 223; y += 2) plat::DrawLine(d, 200, y, 463, y, kFaceStripes);
   plat::DrawBox(d, 202, 165, 461, 221, kGoldOutline);
   KaoByouga(6, 9, kUsurperFace, 1, 0);
-}
-
-// A plate framed in seven browns growing darker inwards.
-void GradedPlate(int x1, int y1, int x2, int y2) {
-  plat::Surface& d = U.Display[1];
-  for (int k = 0; k <= 6; ++k)
-    plat::DrawBox(d, x1 + k, y1 + k, x2 - k, y2 - k, plat::Rgb(42 * k, 32 * k, 26 * k));
 }
 
 void Warning() {
@@ -73,12 +56,12 @@ void Usurpation() {
   GazouTensou(d, 16, 16, 528, 544, screen, 16, 16);
   MakeWindow(1, 5, 8, 29, 16, -1);
   MojiKage(d, 204, 146, std::string(kUsurper) + "が謀反を起こしました！");
-  GradedPlate(198, 224, 464, 260);
+  BevelFrame(d, 198, 224, 464, 260, 0);
   plat::FillBox(d, 204, 230, 458, 254, kBlack);
   plat::FillBox(d, 206, 232, 456, 252, plat::Rgb(207, 192, 175));
   MojiFuchi(d, 11, 250, 235, "ゲ　ー　ム　オ　－　バ　－");
   UsurperFace();
-  MojiKage(d, 206, 170, PlayerLordName() + "殿にはご退位願う");
+  MojiKage(d, 206, 170, KunName(F.MyKun) + "殿にはご退位願う");
   MojiKage(d, 206, 186, "本日より、この司馬炎が");
   MojiKage(d, 206, 202, "政務を取り仕切る");
   KoukaOn(42);

@@ -11,12 +11,11 @@
 #include "scenes/window_text.h"
 #include "state/conventions.h"
 #include "state/form1.h"
+#include "state/roster_bounds.h"
 
 namespace velmora {
 namespace {
 
-constexpr plat::Pixel kBlack = plat::Rgb(0, 0, 0);
-constexpr plat::Pixel kWhite = plat::Rgb(255, 255, 255);
 constexpr plat::Pixel kMonthFrame = plat::Rgb(239, 191, 95);
 constexpr plat::Pixel kLordFrame = plat::Rgb(255, 127, 117);
 
@@ -47,11 +46,6 @@ void Sparks(int count) {
     const int grey = 125 + int(Rng().Rnd() * 100);
     plat::FillBox(d, x, y, x + 1, y + 1, plat::Rgb(grey, grey, grey));
   }
-}
-
-std::string LordName(int kun) {
-  if (kun < 1 || kun > kKunLast) return "";
-  return F.BuName[F.KunBu[std::size_t(kun)]];
 }
 
 void CentredOnPlate(int y, int size, plat::Pixel colour, std::string_view text) {
@@ -86,7 +80,7 @@ void MonthBanner() {
 void PlayerTurnBanner() {
   MiddleWindow(kLordFrame);
   KoukaOn(3);
-  const std::string text = LordName(F.MyKun) + "戦略開始!";
+  const std::string text = KunName(F.MyKun) + "戦略開始!";
   for (int frame = 0; frame < 17; ++frame) {
     Plate(kLordFrame);
     Sparks(21);

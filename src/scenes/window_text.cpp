@@ -10,6 +10,7 @@
 #include "scenes/command_texts.h"
 #include "scenes/option_window.h"
 #include "state/form1.h"
+#include "state/roster_bounds.h"
 #include "state/modes.h"
 
 namespace velmora {
@@ -28,28 +29,23 @@ void YesNo() {
   MojiKage(U.Display[1], 316, 216, "いいえ");
 }
 
-std::string LordName(int kun) {
-  if (kun < 1 || kun > kKunLast) return "";
-  return F.BuName[F.KunBu[std::size_t(kun)]];
-}
-
 }  // namespace
 
 void WString() {
   switch (F.GameMode) {
     case kModeChooseLordPrompt: CentredLine(224, "君主を選択して下さい"); break;
     case kModeConfirmLord:
-      CentredLine(172, LordName(F.MyKun) + "でよろしいですか？");
+      CentredLine(172, KunName(F.MyKun) + "でよろしいですか？");
       YesNo();
       break;
     case kModeConfirmSave: SaveQuestionText(); break;
     case kModeCampaignStart: CentredLine(224, "では始めます"); break;
     case kModeComputerTurns:
       CentredLine(158, "戦略中");
-      CentredLine(178, LordName(F.NowKun));
+      CentredLine(178, KunName(F.NowKun));
       break;
     case kModeUsurperWarning:
-      MojiKage(U.Display[1], 206, 170, LordName(F.MyKun) + "殿には、この国をまとめる");
+      MojiKage(U.Display[1], 206, 170, KunName(F.MyKun) + "殿には、この国をまとめる");
       MojiKage(U.Display[1], 206, 186, "力は無いようだな…");
       break;
     case kModeWarTarget: case kModeConfirmWar: case kModeAllianceTarget: case kModeConfirmRest:

@@ -21,7 +21,6 @@
 namespace velmora {
 namespace {
 
-constexpr plat::Pixel kWhite = plat::Rgb(255, 255, 255);
 constexpr int kPrevPage = 41, kFirstRow = 31, kLastRow = 40;
 
 int ShownList() { return F.GameMode == kModeFreeGenerals ? kListFreeGenerals : kListGenerals; }

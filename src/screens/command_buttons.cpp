@@ -8,14 +8,6 @@
 namespace velmora {
 namespace {
 
-
-void SetButton(int n, int x1, int y1, int x2, int y2) {
-  U.ComX1[n] = i16(x1);
-  U.ComY1[n] = i16(y1);
-  U.ComX2[n] = i16(x2);
-  U.ComY2[n] = i16(y2);
-}
-
 struct Button {
   int n, x1, y1, x2, y2;
 };
@@ -62,24 +54,24 @@ constexpr Button kButtons[] = {
 }  // namespace
 
 void ShokiCommandButtons() {
-  for (int n = 0; n <= 200; ++n) SetButton(n, 0, 0, 0, 0);
-  for (const Button& b : kButtons) SetButton(b.n, b.x1, b.y1, b.x2, b.y2);
+  for (int n = 0; n <= 200; ++n) SetCommand(n, 0, 0, 0, 0);
+  for (const Button& b : kButtons) SetCommand(b.n, b.x1, b.y1, b.x2, b.y2);
   // Rows of a list.
-  for (int n = 31; n <= 40; ++n) SetButton(n, 128, 32 * n - 840, 208, 32 * n - 809);
+  for (int n = 31; n <= 40; ++n) SetCommand(n, 128, 32 * n - 840, 208, 32 * n - 809);
   // Sortie window rows.
   for (int n = 53; n <= 57; ++n)
-    SetButton(n, 80, 312 + 32 * (n - 53), 144, 344 + 32 * (n - 53));
+    SetCommand(n, 80, 312 + 32 * (n - 53), 144, 344 + 32 * (n - 53));
   // City-lord choice rows.
   for (int n = 81; n <= 84; ++n)
-    SetButton(n, 128, 216 + 32 * (n - 81), 192, 248 + 32 * (n - 81));
+    SetCommand(n, 128, 216 + 32 * (n - 81), 192, 248 + 32 * (n - 81));
   // Options window: the two rows of ten speed boxes.
   for (int k = 0; k <= 9; ++k) {
-    SetButton(101 + k, 224 + 24 * k, 184, 248 + 24 * k, 207);
-    SetButton(111 + k, 224 + 24 * k, 216, 248 + 24 * k, 240);
+    SetCommand(101 + k, 224 + 24 * k, 184, 248 + 24 * k, 207);
+    SetCommand(111 + k, 224 + 24 * k, 216, 248 + 24 * k, 240);
   }
   for (int n : {121, 122, 123, 127, 128, 129}) {
     const int k = n - 121;
-    SetButton(n, 112, 268 + 48 * k, 368, 292 + 48 * k);
+    SetCommand(n, 112, 268 + 48 * k, 368, 292 + 48 * k);
   }
 }
 

@@ -17,8 +17,6 @@
 namespace velmora {
 namespace {
 
-constexpr plat::Pixel kBlack = plat::Rgb(0, 0, 0);
-constexpr plat::Pixel kWhite = plat::Rgb(255, 255, 255);
 
 // A name over the map: a wide black smear above and below, then the name in white, so it reads
 // on any ground.

@@ -31,10 +31,7 @@ void CloseTaxReport() {
 void CloseWarning() {
   if (F.SelCom != 22) return;
   KoukaOn(6);
-  U.ComX1[22] = 368;
-  U.ComY1[22] = 224;
-  U.ComX2[22] = 464;
-  U.ComY2[22] = 256;
+  SetCommand(22, 368, 224, 464, 256);
   WindowSyoukyo();
   MasuTensou(1, 0, 34, 18, 48, 36);
   BackToTheMonth();

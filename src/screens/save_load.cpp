@@ -25,7 +25,6 @@
 namespace velmora {
 namespace {
 
-constexpr plat::Pixel kBlack = plat::Rgb(0, 0, 0);
 
 void ReadSlotSummaries() {
   for (int s = 0; s < kSaveSlots; ++s) SearchSaveFile(s);

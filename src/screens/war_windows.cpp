@@ -13,7 +13,6 @@
 namespace velmora {
 namespace {
 
-constexpr plat::Pixel kWhite = plat::Rgb(255, 255, 255);
 
 void SortieHover(int X, int Y) {
   F.SelCom = u8(CheckCom(X, Y));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 
 #include "state/form1.h"
 
@@ -14,6 +15,11 @@ inline bool IsToshi(int To1) { return To1 >= 1 && To1 <= kToshiLast; }
 
 // Number of generals serving the lord, himself included, as far as his list can hold them.
 inline int KunBushoCount(int Kun1) { return std::min<int>(F.KunBushoSuu[Kun1], kKunBushoBound); }
+
+// A lord's name: the name of his own general; empty for a number that is no lord.
+inline std::string KunName(int Kun1) {
+  return IsKunshu(Kun1) ? F.BuName[F.KunBu[std::size_t(Kun1)]] : std::string();
+}
 
 // Number of free generals in the city, as far as its list can hold them.
 inline int ZaiyaCount(int To1) { return std::min<int>(F.ZaiyaSuu[To1], kZaiyaBound); }
