@@ -72,6 +72,8 @@ struct Form1 {
   u8 SelTo = 0;   // city of the action being prepared
   u8 SelKun = 0;  // lord of the action being prepared
   u8 SelBu = 0;   // general of the action being prepared, or the one speaking
+  u8 SelTo2 = 0;  // a second city of the action (a proposal's second subject)
+  u8 SelKun2 = 0;  // a second lord: the partner whose alliance a proposal would end
   i16 Kahi = 0;   // result of the last check, 1 = possible
   i16 Kingaku = 0;         // the gift of the alliance being negotiated
   ArrayTo<u8, 4> Kousakusha{};  // volunteers for the player's scheme, 0 = none
@@ -190,13 +192,15 @@ struct Form1 {
   i16 SingenSuu = 0;
   i16 SingenNo = 0;
   i16 SingenJun = 0;  // loop position while a computer lord's proposers are examined
+  u8 SingenBu = 0;    // the proposer now examined
+  i16 SingenNow = 0;  // the proposal in hand (1..43), kept while the player decides; 0 = none
   // The strategic step the acting computer lord settled on: 1 war, 2 alliance, 3 search,
   // 4 scheme, 5 rest.
   i16 TakokuKoudou = 0;
   u8 MyKun = 0;  // the player's lord, 0 until he has chosen one
   i32 ShinarioNo = 0;     // scenario: 10 at a new game; 60, 70, 90 from a save
   u8 Gyakuzoku = 0;       // lord named traitor by the last call to arms
-  u8 GekibunNen = 0;      // Nen + 1 at that call; read by nothing else
+  u8 GekibunNen = 0;      // no new call to arms before this year
   i16 HoryoShoguuMi = 0;  // -1 until the player first decides a prisoner's fate
 
   // The six main commands: 1 available, 0 not; 10 in every entry closes the whole panel

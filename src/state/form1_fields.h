@@ -166,6 +166,8 @@ void ForEachField(Form& form, Visit&& visit) {
   VELMORA_FIELD(SingenSuu, kNotSaved);
   VELMORA_FIELD(SingenNo, kNotSaved);
   VELMORA_FIELD(SingenJun, kNotSaved);
+  VELMORA_FIELD(SingenBu, kNotSaved);
+  VELMORA_FIELD(SingenNow, kNotSaved);
   VELMORA_FIELD(TakokuKoudou, kNotSaved);
   VELMORA_FIELD(MyKun, kSaved);
   VELMORA_FIELD(ShinarioNo, kSaved);
@@ -183,6 +185,8 @@ void ForEachField(Form& form, Visit&& visit) {
   VELMORA_FIELD(SelTo, kNotSaved);
   VELMORA_FIELD(SelKun, kNotSaved);
   VELMORA_FIELD(SelBu, kNotSaved);
+  VELMORA_FIELD(SelTo2, kNotSaved);
+  VELMORA_FIELD(SelKun2, kNotSaved);
   VELMORA_FIELD(Kahi, kNotSaved);
   VELMORA_FIELD(Kingaku, kNotSaved);
   VELMORA_FIELD(Kousakusha, kNotSaved);

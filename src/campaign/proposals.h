@@ -1,0 +1,46 @@
+// The generals' proposals (進言): at the start of a lord's turn up to three of his generals each
+// bring one of the proposals their scenario slots allow, and the lord adopts or rejects it.
+//
+// The acting lord is NowKun, the proposer SingenBu. A proposal's check (phase 0) chooses its
+// subjects and leaves them in SelKun, SelKun2, SelBu, SelTo and SelTo2 for its effect, its speech
+// and its small map; phase 1 carries it out. Nothing here draws, waits or plays a sound: the
+// screens show what these rules did.
+#pragma once
+
+#include <vector>
+
+namespace velmora {
+
+inline constexpr int kSingenKinds = 43;
+
+// What phase 1 of a proposal did, for the scenes that show it.
+struct SingenKekka {
+  bool succeeded = true;        // 6 (assassination): false when the victim survived
+  std::vector<int> freed;       // 43: the generals who went free together, in list order
+  bool endsProposals = false;   // 43: no further proposal is heard this turn
+};
+
+// The proposal the proposer at SingenNo of NowKun brings (SingenBu is set to him), 0 for none:
+// a slot drawn of his twenty, possible now (its subjects chosen), affordable, and for a computer
+// lord adopted (a rejection raises the proposer's discontent). A proposal of general 89 to the
+// player may be marked (SakasaFlg).
+int SingenCheck();
+
+// Phase 0 of proposal p: Kahi 0 when it is not possible now, otherwise its subjects chosen.
+// Phase 1: its effect, then the lords concerned recounted.
+SingenKekka SingenJikkou(int p, int phase);
+
+// 1 when the computer lord NowKun adopts proposal p, by his gold and cities and the month.
+int SingenSaiyou(int p);
+
+// The cost of proposal p taken from a computer lord NowKun's gold. The player's is counted down
+// on screen instead.
+void SingenHiShiharai(int p);
+
+// General 89's proposal to the player is marked, one time in two.
+void SakasaCheck();
+
+// General 89 leaves the player's list for good: the last general takes his place.
+void OuruiJoseki();
+
+}  // namespace velmora
