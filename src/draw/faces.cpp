@@ -58,7 +58,7 @@ int FacePictureNumber(int Bu1) {
     if (F.GameMode == kModeWarResultOnce) number = 40;
   }
   if (F.SakasaFlg) number = 209;
-  if (Bu1 == 75 && F.GameMode == kModeRivalProposal) number = 206;
+  if (Bu1 == 75 && F.GameMode == kModeProposalPut) number = 206;
   return number;
 }
 

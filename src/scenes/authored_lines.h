@@ -31,6 +31,11 @@ bool LoadAuthoredLines(std::string& error);
 std::vector<std::string> StyleLines(int mode, int style,
                                     std::initializer_list<Placeholder> names = {});
 
+std::vector<std::string> ProposalLines(int p, int style,
+                                       std::initializer_list<Placeholder> names = {});
+std::vector<std::string> OutcomeLines(int p, int variant,
+                                      std::initializer_list<Placeholder> names = {});
+
 // The sworn brothers' greeting: when general Bu1, just recruited by NowKun, is one of the
 // brothers of the scenario that has them, his greeting `lines` give way to theirs.
 void KyoudaiSerifu(int Bu1, std::vector<std::string>& lines);

@@ -1,10 +1,12 @@
 #include "scenes/layouts.h"
 
 #include <cstddef>
+#include <string>
 
 #include "draw/drawing.h"
 #include "draw/faces.h"
 #include "draw/frames.h"
+#include "draw/text_routines.h"
 #include "draw/ui.h"
 #include "map/command_panel.h"
 #include "map/map_text.h"
@@ -87,6 +89,34 @@ void LayoutP(const SceneText& text) {
   plat::FillBox(d, 220, 247, 338, 273, kGoldOutline);
   plat::DrawBox(d, 222, 249, 336, 271, kFaceStripes);
   if (text) text();
+}
+
+void FaceSpeech(int Bu1, const std::vector<std::string>& lines, int Drop) {
+  if (Bu1 < 1 || Bu1 > kBushoLast) return;
+  constexpr int kBandCentre = 331;
+  const std::string name = F.BuName[std::size_t(Bu1)] + "（" + F.BuYomi[std::size_t(Bu1)] + "）";
+  MojiKage(U.Display[1], kBandCentre - MapTextWidth(11, name) / 2, 146 + Drop, name);
+  for (std::size_t i = 0; i < lines.size() && i < 3; ++i)
+    MojiKage(U.Display[1], 206, 170 + Drop + 16 * int(i), lines[i]);
+}
+
+void AnswerLabel(int n, std::string_view text) {
+  const std::size_t i = std::size_t(n);
+  const int cx = (U.ComX1[i] + U.ComX2[i]) / 2;
+  MojiKage(U.Display[1], cx - MapTextWidth(11, text) / 2, U.ComY1[i] + 8, text);
+}
+
+void RestoreAnswerButtons() {
+  SetCommand(21, 272, 224, 368, 256);
+  SetCommand(22, 368, 224, 464, 256);
+}
+
+void CostPlate(int gold) {
+  plat::Surface& d = U.Display[1];
+  for (int y = 225; y <= 255; ++y)
+    plat::DrawLine(d, 200, y, 273, y, y % 2 ? plat::Rgb(180, 62, 48) : plat::Rgb(162, 55, 43));
+  plat::DrawBox(d, 200, 225, 272, 255, kGoldOutline);
+  MojiFuchi(d, 18, 236 - MapTextWidth(18, std::to_string(gold)) / 2, 228, std::to_string(gold));
 }
 
 void PanelLabel(std::string_view Moji) {

@@ -5,7 +5,9 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -43,6 +45,18 @@ void LayoutF2(int Bu1, std::initializer_list<int> buttons, const SceneText& text
 // P: the panel of an action in progress, with the action picture of HChip and a label plate.
 // The map under the dialog area is kept in ChipT first, so the panel can be taken away again.
 void LayoutP(const SceneText& text);
+
+// A face window's speaker: his name and reading over the band, his lines in it (at most three).
+// Drop is 48 for F2.
+void FaceSpeech(int Bu1, const std::vector<std::string>& lines, int Drop = 0);
+// A label in the middle of answer button n, as it stands now.
+void AnswerLabel(int n, std::string_view text);
+
+// Answer buttons 21 and 22 back on the face window's row, after a window that moved them lower.
+void RestoreAnswerButtons();
+
+// What a face window's offer costs, on a plate left of its answers.
+void CostPlate(int gold);
 
 // A one-line label centred on the label plate of P, in black.
 void PanelLabel(std::string_view Moji);

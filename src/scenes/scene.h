@@ -37,5 +37,17 @@ void SchemeOutcomeScene();
 void RivalEnvoyScene();
 void RivalOfferScene();
 void RivalsAlliedScene();
+// The generals' proposals: one put to the player, the outcome of his own and of a rival's, and
+// what a rival's proposal brings him: a general assassinated, a call to arms (its notice, then
+// its reading), a general taken from him; general 89's fall and its news.
+void ProposalScene();
+void ProposalOutcomeScene();
+void RivalProposalScene();
+void AssassinatedScene();
+void CallToArmsNoticeScene();
+void CallToArmsScene();
+void GeneralLeavesScene();
+void OuruiFallsScene();
+void OuruiDiedScene();
 
 }  // namespace velmora

@@ -19,22 +19,14 @@ namespace {
 
 // A scheme is offered on red, not on the blue of the other speakers.
 constexpr plat::Pixel kSchemeStripes = plat::Rgb(226, 78, 60);
-
-// What the scheme costs, on a plate left of the answers.
-void CostPlate() {
-  plat::Surface& d = U.Display[1];
-  for (int y = 225; y <= 255; ++y)
-    plat::DrawLine(d, 200, y, 273, y, y % 2 ? plat::Rgb(180, 62, 48) : plat::Rgb(162, 55, 43));
-  plat::DrawBox(d, 200, 225, 272, 255, kGoldOutline);
-  MojiFuchi(d, 18, 216, 228, "100");
-}
+constexpr int kSchemeCost = 100;
 
 }  // namespace
 
 void VolunteerScene() {
   LayoutF(KousakushaNow(), {21, 22},
           [] {
-            CostPlate();
+            CostPlate(kSchemeCost);
             WString();
           },
           kSchemeStripes);

@@ -1,12 +1,34 @@
 #include "screens/computer_turn.h"
 
+#include "campaign/proposals.h"
 #include "campaign/rival_policies.h"
 #include "campaign/rival_strategy.h"
 #include "engine/machine.h"
+#include "engine/trace_line.h"
+#include "screens/proposal_outcomes.h"
 #include "screens/rival_offer.h"
 #include "state/form1.h"
 
 namespace velmora {
+namespace {
+
+// What the lord decided this turn, for a run's trace: his policies, his troop split, his step and
+// its subjects, and his gold once the step is taken.
+void TraceTurn(const RivalStep& step) {
+  const int L = F.NowKun;
+  TraceLine("turn", [&](plat::JsonWriter& w) {
+    w.Field("lord", L);
+    w.Key("policies").BeginArray();
+    for (int n = 1; n <= 4; ++n) w.Int(F.KunNaisei[n][L]);
+    w.EndArray();
+    w.Field("attack", F.KunKougekiHei[L]).Field("defence", F.KunShubiHei[L]);
+    w.Field("step", int(F.TakokuKoudou)).Field("kind", int(step.kind));
+    w.Field("city", step.city).Field("partner", step.partner).Field("general", step.general);
+    w.Field("gold", F.KunKane[L]).Field("spare", SpareGold(L));
+  });
+}
+
+}  // namespace
 
 void Senryakuchuu() {
   for (F.SingenJun = 1; F.SingenJun <= 5; ++F.SingenJun) {
@@ -15,12 +37,16 @@ void Senryakuchuu() {
       SetInterval(SenryakuTimer, 1);
       break;
     }
-    // A proposer is heard here (SingenCheck and the proposal's scene) once the generals'
-    // proposals are built; until then none brings one.
+    const int p = SingenCheck();
+    if (p == 0) continue;
+    // A proposal the player must read leaves the turn here; his click comes back in.
+    if (!HearRivalProposal(p)) return;
   }
   TakokuNaisei();
   TakokuHei();
-  ShowRivalStep(TakokuSenryaku());
+  const RivalStep step = TakokuSenryaku();
+  TraceTurn(step);
+  ShowRivalStep(step);
   F.KunKane[F.NowKun] -= F.KunNaiseiHi[F.NowKun];
 }
 

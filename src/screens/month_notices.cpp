@@ -1,5 +1,4 @@
-// What the month puts before the player: a call to arms, a general taking his leave, the tax
-// report, and the warning of the time limit.
+// What the month puts before the player: the tax report and the warning of the time limit.
 #include "draw/drawing.h"
 #include "draw/frames.h"
 #include "draw/ui.h"
@@ -40,10 +39,6 @@ void CloseWarning() {
 constexpr HitRule kOneAnswer = {CityTest::None, ButtonTest::Command, kSingleAnswer};
 constexpr ButtonRun kTaxReportButton[] = {{29, 29, Edge::Inclusive}};
 
-constexpr ModeRequest kCallToArmsRequests[] = {
-    {kRequestCallToArms, kModeCallToArms, kUnchanged}};
-constexpr ModeRequest kLeavesRequests[] = {
-    {kRequestGeneralLeaves, kModeGeneralLeaves, kUnchanged}};
 constexpr ModeRequest kTaxRequests[] = {{kRequestTaxReport, kModeTaxReport, kWindowMap}};
 constexpr ModeRequest kWarningRequests[] = {
     {kRequestTimeLimitWarning, kModeTimeLimitWarning, kUnchanged}};
@@ -54,14 +49,6 @@ constexpr ClickRoute kWarningRoutes[] = {
     {kWindowQuestion + 22, kWindowQuestion + 22, true, CloseWarning}};
 
 constexpr Screen kScreens[] = {
-    {.mode = kModeCallToArms,
-     .name = "call to arms",
-     .hit = kOneAnswer,
-     .requests = kCallToArmsRequests},
-    {.mode = kModeGeneralLeaves,
-     .name = "general leaves",
-     .hit = kOneAnswer,
-     .requests = kLeavesRequests},
     {.mode = kModeTaxReport,
      .name = "tax report",
      .hit = {CityTest::None, ButtonTest::Command, kTaxReportButton},

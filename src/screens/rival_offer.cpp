@@ -7,11 +7,13 @@
 #include "engine/pacing.h"
 #include "engine/sound.h"
 #include "map/main_map.h"
+#include "scenes/layouts.h"
 #include "scenes/scene.h"
 #include "scenes/turn_banners.h"
 #include "screens/click_wcom.h"
 #include "screens/scene_presenter.h"
 #include "screens/screens.h"
+#include "screens/war_start.h"
 #include "state/form1.h"
 #include "state/modes.h"
 
@@ -30,12 +32,6 @@ void BackToTheMonth() {
 
 // The map drawn afresh (a moved capital's flag, the cities' colours after a search) with the
 // acting lord's window back over it.
-void RedrawMapForTurn() {
-  ResetMap();
-  F.GameMode = kModeComputerTurns;
-  RivalTurnWindow();
-  MasuTensou(1, 0, 0, 0, 34, 36);
-}
 
 void OfferToPlayer() {
   // The player must answer: the month waits for him.
@@ -84,6 +80,13 @@ constexpr Screen kScreens[] = {
 
 std::span<const Screen> RivalOfferScreens() { return kScreens; }
 
+void RedrawMapForTurn() {
+  ResetMap();
+  F.GameMode = kModeComputerTurns;
+  RivalTurnWindow();
+  MasuTensou(1, 0, 0, 0, 34, 36);
+}
+
 void ShowRivalStep(const RivalStep& step) {
   switch (step.kind) {
     case Kind::kAllianceOfferToPlayer: OfferToPlayer(); break;
@@ -94,13 +97,21 @@ void ShowRivalStep(const RivalStep& step) {
       if (step.general != 0) RedrawMapForTurn();
       break;
     case Kind::kWar:
-      // The war joins here when it is built: the rule has named its sides, nothing is paid yet.
+      SetInterval(SenryakuTimer, 0);
+      if (F.ShuKun == F.MyKun) {
+        F.TekiKun = F.KouKun;
+        SentouShoriEM();
+      } else {
+        SentouShoriEE();
+      }
       break;
     default: break;  // a refusal, a rest or a scheme between rivals: nothing the player sees
   }
 }
 
 void AnswerRivalOffer() {
+  // The offer's window moved its answers lower; the next face window finds them at home.
+  if (F.SelCom == 21 || F.SelCom == 22) RestoreAnswerButtons();
   if (F.SelCom == 21) {
     KoukaOn(16);
     DoumeiSeiritsu(F.NowKun, F.MyKun, F.Kingaku);

@@ -14,7 +14,8 @@ std::vector<const Screen*> JoinScreens() {
   for (std::span<const Screen> family :
        {TitleScreens(), LordChoiceScreens(), MapScreens(), MapCommandScreens(), CityListScreens(),
         ProposalScreens(), MonthNoticeScreens(), WarWindowScreens(), AftermathScreens(),
-        BattleScreens(), OptionScreens(), EndingScreens(), RivalOfferScreens()})
+        BattleScreens(), OptionScreens(), EndingScreens(), RivalOfferScreens(),
+        RivalProposalScreens()})
     for (const Screen& screen : family) all.push_back(&screen);
   std::sort(all.begin(), all.end(),
             [](const Screen* a, const Screen* b) { return a->mode < b->mode; });

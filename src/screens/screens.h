@@ -22,6 +22,7 @@ std::span<const Screen> BattleScreens();
 std::span<const Screen> OptionScreens();
 std::span<const Screen> EndingScreens();
 std::span<const Screen> RivalOfferScreens();
+std::span<const Screen> RivalProposalScreens();
 
 // The cancel that closes a window opened from the map: back to the command phase.
 void BackToMap();

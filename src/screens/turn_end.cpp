@@ -39,14 +39,5 @@ void EndTurnAfterCommand() {
   ReadyTakoku();
 }
 
-void NextSingen() {
-  // The generals' proposals are heard here once they are built; until then nobody proposes and
-  // the command phase opens at once.
-  F.SingenNo = 0;
-  ResetMap();
-  ComFukaCheck();
-  F.GameMode = kRequestBackToMap;
-  SetInterval(ShoriTimer, 1);
-}
 
 }  // namespace velmora

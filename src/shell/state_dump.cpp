@@ -1,5 +1,6 @@
 #include "shell/state_dump.h"
 
+#include "draw/ui.h"
 #include "engine/machine.h"
 #include "platform/json.h"
 #include "platform/whole_file.h"
@@ -20,6 +21,15 @@ std::string StateDumpText() {
     j.EndObject();
     j.Field("time", M().loop->Now());
   }
+  // Where each command button now stands, so a script can click the answers a window has moved.
+  j.Key("ComRect").BeginObject();
+  for (std::size_t n = 1; n < U.ComX1.size(); ++n) {
+    if (U.ComX1[n] == 0 && U.ComX2[n] == 0) continue;
+    j.Key(std::to_string(n)).BeginArray();
+    for (int v : {U.ComX1[n], U.ComY1[n], U.ComX2[n], U.ComY2[n]}) j.Int(v);
+    j.EndArray();
+  }
+  j.EndObject();
   j.Field("RandomDraws", Rng().draws());
   j.EndObject();
   return j.Take() + "\n";
