@@ -9,6 +9,7 @@
 
 #include "run_program.h"
 #include "scenes/authored_lines.h"
+#include "scenes/proposal_lines.h"
 #include "state/form1.h"
 #include "state/launch.h"
 #include "state/lists.h"
@@ -17,8 +18,8 @@ namespace {
 
 using velmora::AuthoredLineTable;
 
-std::string ShippedFile() {
-  return ReadFile(std::string(VELMORA_TEST_DIR) + "/../data/text/lines.txt");
+std::string ShippedFile(const std::string& name = "lines.txt") {
+  return ReadFile(std::string(VELMORA_TEST_DIR) + "/../data/text/" + name);
 }
 
 bool Has(const std::string& text, const std::string& part) {
@@ -176,6 +177,126 @@ TEST(AuthoredLines, NamesAreFilledWhereTheLineHoldsThem) {
   ASSERT_TRUE(velmora::LoadAuthoredLines(error)) << error;
 }
 
+// The proposals' speeches and outcomes we ship: every proposal in every style, every outcome the
+// screens ask for, within their rows, naming only the subjects each proposal has.
+TEST(ProposalLines, TheShippedFilesCoverEveryProposal) {
+  AuthoredLineTable speeches, outcomes;
+  std::string error;
+  ASSERT_TRUE(velmora::ParseAuthoredLines(ShippedFile("proposals.txt"), speeches, error)) << error;
+  EXPECT_TRUE(velmora::CheckProposalLines(speeches).empty())
+      << Joined(velmora::CheckProposalLines(speeches));
+  ASSERT_TRUE(velmora::ParseAuthoredLines(ShippedFile("outcomes.txt"), outcomes, error,
+                                          velmora::kHighestOutcomeVariant))
+      << error;
+  EXPECT_TRUE(velmora::CheckOutcomeLines(outcomes).empty())
+      << Joined(velmora::CheckOutcomeLines(outcomes));
+  // The proposer of a poaching, in the words the game has always used.
+  std::vector<std::string> poach;
+  for (const auto& l : speeches[{1, 5}]) poach.push_back(l.text);
+  EXPECT_EQ(poach, (std::vector<std::string>{"{general}は{lord}に不満のようです",
+                                             "すぐにでも、参りましょう"}));
+}
+
+// Files that parse but miss or get wrong what the screens need, one fault at a time, in each.
+TEST(ProposalLines, TheCheckNamesEachFault) {
+  AuthoredLineTable speeches, outcomes;
+  for (int p = 1; p <= velmora::kProposalKinds; ++p) {
+    for (int s = 1; s <= 10; ++s) speeches[{p, s}] = {{"よろしく頼む", 1}};
+    for (int v : velmora::OutcomeVariants(p)) outcomes[{p, v}] = {{"終わりました", 1}};
+  }
+  ASSERT_TRUE(velmora::CheckProposalLines(speeches).empty());
+  ASSERT_TRUE(velmora::CheckOutcomeLines(outcomes).empty());
+
+  struct Case {
+    const char* fault;
+    bool outcome;
+    std::pair<int, int> key;
+    std::string text;  // "" = the entry removed
+    std::string message;
+  } cases[] = {
+      {"a style missing", false, {22, 7}, "", "[22 7] is missing"},
+      {"an outcome missing", true, {6, 2}, "", "[6 2] is missing"},
+      {"a brother's leaving missing", true, {43, 112}, "", "[43 112] is missing"},
+      {"a style that is none", false, {22, 0}, "よろしく", "[22 0]: the game shows no such"},
+      {"an outcome with no variants", true, {7, 1}, "よし", "[7 1]: the game shows no such"},
+      {"a proposal that is none", false, {44, 1}, "よし", "[44 1]: the game shows no such"},
+      {"17 full-width characters", false, {5, 3}, "一二三四五六七八九十一二三四五六七",
+       "wider than 16"},
+      {"an outcome of 15", true, {5, 0}, "一二三四五六七八九十一二三四五", "wider than 14"},
+      {"a name and 12 in an outcome", true, {5, 0}, "{lord}の一二三四五六七八九十一",
+       "wider than 14"},
+      {"a general where the proposal has none", false, {5, 3}, "{general}殿",
+       "{general} is no name proposal 5 fills"},
+      {"the player in an outcome", true, {12, 0}, "{you}の兵", "{you} is no name"},
+      {"the actor in a speech", false, {12, 4}, "{actor}殿", "{actor} is no name"},
+      {"a second lord where there is one", true, {17, 0}, "{lord2}と", "{lord2} is no name"},
+      {"a city in the brothers' speech", false, {43, 1}, "{city}へ", "{city} is no name"},
+  };
+  for (const Case& c : cases) {
+    AuthoredLineTable damaged = c.outcome ? outcomes : speeches;
+    if (c.text.empty())
+      damaged.erase(c.key);
+    else
+      damaged[c.key] = {{c.text, 12}};
+    const std::string faults = Joined(c.outcome ? velmora::CheckOutcomeLines(damaged)
+                                                : velmora::CheckProposalLines(damaged));
+    EXPECT_TRUE(Has(faults, c.message)) << c.fault << ":\n" << faults;
+  }
+
+  // What each side may name: the brothers' leaving names the general and his city only after.
+  AuthoredLineTable fine = outcomes;
+  fine[{43, 17}] = {{"{general}は{city}へ", 3}, {"{lord}を頼り、{actor}の下を", 4}};
+  fine[{18, 0}] = {{"{lord}が{lord2}の{city}へ", 3}};
+  EXPECT_TRUE(velmora::CheckOutcomeLines(fine).empty()) << Joined(velmora::CheckOutcomeLines(fine));
+}
+
+TEST(ProposalLines, AreFilledAndSplitForTheScreens) {
+  TestFolder game;
+  std::filesystem::create_directory(game / "text");
+  game.Write("text/proposals.txt", "[6 3]\n{general}が邪魔だな\n{lord}の奴には悪いが\n");
+  game.Write("text/outcomes.txt", "[43 112]\n{general}も{city}へ\n\n[6 2]\n失敗\n");
+  velmora::Launch().folder = game.path() + "/";
+  std::string error;
+  ASSERT_TRUE(velmora::LoadProposalTexts(error)) << error;
+  EXPECT_EQ(velmora::ProposalLines(6, 3, {{"general", "典韋"}, {"lord", "曹操"}}),
+            (std::vector<std::string>{"典韋が邪魔だな", "曹操の奴には悪いが"}));
+  EXPECT_EQ(velmora::OutcomeLines(43, 112, {{"general", "趙雲"}, {"city", "襄陽"}}),
+            (std::vector<std::string>{"趙雲も襄陽へ"}));
+  EXPECT_EQ(velmora::OutcomeTemplate(43, 112), (std::vector<std::string>{"{general}も{city}へ"}));
+  EXPECT_TRUE(velmora::ProposalLines(6, 4).empty());
+
+  // The pieces a screen colours: each name apart, tagged; the text between as written.
+  struct Piece {
+    std::string text, name;
+    bool operator==(const Piece&) const = default;
+  };
+  auto pieces = [](std::string_view line, std::initializer_list<velmora::Placeholder> names) {
+    std::vector<Piece> out;
+    for (auto& p : velmora::SplitPlaceholders(line, names)) out.push_back({p.text, p.name});
+    return out;
+  };
+  EXPECT_EQ(pieces("{lord}は{lord2}の{city}に", {{"lord", "袁紹"}, {"lord2", "公孫瓚"},
+                                                {"city", "北平"}}),
+            (std::vector<Piece>{{"袁紹", "lord"}, {"は", ""}, {"公孫瓚", "lord2"}, {"の", ""},
+                                {"北平", "city"}, {"に", ""}}));
+  // A name not given stays as written; a brace that opens no name is text.
+  EXPECT_EQ(pieces("殿、{you}と{", {}), (std::vector<Piece>{{"殿、", ""}, {"{you}", "you"},
+                                                             {"と{", ""}}));
+
+  // Each file refused with its name: missing, or with a key beyond its range.
+  game.Write("text/outcomes.txt", "[43 204]\nよし\n");
+  EXPECT_FALSE(velmora::LoadProposalTexts(error));
+  EXPECT_TRUE(Has(error, game.path() + "/text/outcomes.txt: line 1: \"[43 204]\" is no key"))
+      << error;
+  std::filesystem::remove(game / "text/proposals.txt");
+  EXPECT_FALSE(velmora::LoadProposalTexts(error));
+  EXPECT_TRUE(Has(error, game.path() + "/text/proposals.txt: ")) << error;
+  // The lines loaded before stay until a whole set loads.
+  EXPECT_EQ(velmora::OutcomeLines(6, 2), (std::vector<std::string>{"失敗"}));
+  velmora::Launch().folder = std::string(VELMORA_GAME_DIR) + "/";
+  ASSERT_TRUE(velmora::LoadProposalTexts(error)) << error;
+}
+
 // Without its lines the program says which file and line, and stops before the title.
 TEST(AuthoredLines, TheProgramStopsBeforeTheTitleOnADamagedFile) {
   GameCopy game;
@@ -196,6 +317,13 @@ TEST(AuthoredLines, TheProgramStopsBeforeTheTitleOnADamagedFile) {
   ProgramRun missing = run();
   EXPECT_EQ(missing.status, 1);
   EXPECT_TRUE(Has(missing.output, "text/lines.txt: cannot open")) << missing.output;
+
+  // The proposals' files as much as the speech's.
+  game.Write("text/lines.txt", ShippedFile());
+  std::filesystem::remove(game / "text/outcomes.txt");
+  ProgramRun noOutcomes = run();
+  EXPECT_EQ(noOutcomes.status, 1);
+  EXPECT_TRUE(Has(noOutcomes.output, "text/outcomes.txt: cannot open")) << noOutcomes.output;
 }
 
 TEST(AuthoredLines, TheSwornBrothersGreetByWhetherTheEldestServes) {

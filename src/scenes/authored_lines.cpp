@@ -21,7 +21,10 @@ AuthoredLineTable& Lines() {
   return table;
 }
 
-bool IsPlaceholderChar(char c) { return (c >= 'a' && c <= 'z') || c == '_'; }
+// A name is lower-case letters, digits and "_": "lord2" for the second of two lords.
+bool IsPlaceholderChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
 
 // The end of the placeholder that opens at `open` (one past its "}"), or npos when none is
 // well formed there.
@@ -65,7 +68,7 @@ std::string_view TrimEnd(std::string_view s) {
 
 // "[17 3]": the window's mode (battle modes go below zero) and the speech style; "[94 2] quoted"
 // marks words kept as the game has always said them.
-bool ParseKey(std::string_view s, int& mode, int& style, bool& quoted) {
+bool ParseKey(std::string_view s, int highest, int& mode, int& style, bool& quoted) {
   std::size_t i = 1;
   auto spaces = [&] {
     while (i < s.size() && s[i] == ' ') ++i;
@@ -86,7 +89,7 @@ bool ParseKey(std::string_view s, int& mode, int& style, bool& quoted) {
   spaces();
   if (i == gap || !number(style, false)) return false;
   spaces();
-  if (i >= s.size() || s[i] != ']' || style < 0 || style > 10) return false;
+  if (i >= s.size() || s[i] != ']' || style < 0 || style > highest) return false;
   constexpr std::string_view kQuoted = " quoted";
   const std::string_view rest = s.substr(i + 1);
   quoted = rest == kQuoted;
@@ -105,7 +108,8 @@ const SpokenMode* FindSpokenMode(int mode) {
 
 }  // namespace
 
-bool ParseAuthoredLines(std::string_view bytes, AuthoredLineTable& table, std::string& error) {
+bool ParseAuthoredLines(std::string_view bytes, AuthoredLineTable& table, std::string& error,
+                        int highestSecond) {
   table.clear();
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   std::vector<AuthoredLine>* entry = nullptr;
@@ -137,10 +141,10 @@ bool ParseAuthoredLines(std::string_view bytes, AuthoredLineTable& table, std::s
     if (line[0] == '[') {
       if (!close()) return fail(entryLine, KeyName(entryKey) + " has no lines");
       int mode = 0, style = 0;
-      if (!ParseKey(line, mode, style, entryQuoted))
+      if (!ParseKey(line, highestSecond, mode, style, entryQuoted))
         return fail(fileLine, "\"" + std::string(line) +
-                                  "\" is no key; a key is [mode style] with a style of 0 to 10,"
-                                  " or [mode style] quoted");
+                                  "\" is no key; a key is [mode style] with a style of 0 to " +
+                                  std::to_string(highestSecond) + ", or [mode style] quoted");
       auto [it, fresh] = table.try_emplace({mode, style});
       if (!fresh) return fail(fileLine, KeyName(it->first) + " stands twice");
       entry = &it->second;
@@ -153,7 +157,8 @@ bool ParseAuthoredLines(std::string_view bytes, AuthoredLineTable& table, std::s
       return fail(fileLine, "more than " + std::to_string(kLinesPerEntry) + " lines under " +
                                 KeyName(entryKey));
     if (!ForEachPlaceholder(line, [](std::string_view) {}))
-      return fail(fileLine, "a brace that opens no {name} (a name is lower-case letters and _)");
+      return fail(fileLine,
+                  "a brace that opens no {name} (a name is lower-case letters, digits and _)");
     entry->push_back({std::string(line), fileLine, entryQuoted});
   }
   if (!close()) return fail(entryLine, KeyName(entryKey) + " has no lines");
@@ -226,28 +231,48 @@ bool LoadAuthoredLines(std::string& error) {
   return true;
 }
 
+std::vector<LinePiece> SplitPlaceholders(std::string_view line,
+                                         std::initializer_list<Placeholder> names) {
+  std::vector<LinePiece> pieces;
+  std::size_t written = 0;  // the start of the written text not yet in a piece
+  auto flush = [&](std::size_t upTo) {
+    if (upTo > written) pieces.push_back({std::string(line.substr(written, upTo - written)), {}});
+  };
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != '{') continue;
+    const std::size_t end = PlaceholderEnd(line, i);
+    if (end == std::string_view::npos) continue;
+    flush(i);
+    const std::string_view name = line.substr(i + 1, end - i - 2);
+    LinePiece piece{std::string(line.substr(i, end - i)), std::string(name)};
+    for (const Placeholder& p : names)
+      if (p.name == name) piece.text = p.value;
+    pieces.push_back(std::move(piece));
+    written = end;
+    i = end - 1;
+  }
+  flush(line.size());
+  return pieces;
+}
+
+std::string FillPlaceholders(std::string_view line, std::initializer_list<Placeholder> names) {
+  std::string text;
+  for (const LinePiece& piece : SplitPlaceholders(line, names)) text += piece.text;
+  return text;
+}
+
+std::vector<std::string> PlaceholderNames(std::string_view line) {
+  std::vector<std::string> found;
+  for (LinePiece& piece : SplitPlaceholders(line))
+    if (!piece.name.empty()) found.push_back(std::move(piece.name));
+  return found;
+}
+
 std::vector<std::string> StyleLines(int mode, int style, std::initializer_list<Placeholder> names) {
   std::vector<std::string> out;
   const auto found = Lines().find({mode, style});
   if (found == Lines().end()) return out;
-  for (const AuthoredLine& l : found->second) {
-    std::string text;
-    const std::string_view line = l.text;
-    for (std::size_t i = 0; i < line.size();) {
-      const std::size_t end = line[i] == '{' ? PlaceholderEnd(line, i) : std::string_view::npos;
-      const Placeholder* fill = nullptr;
-      if (end != std::string_view::npos)
-        for (const Placeholder& p : names)
-          if (p.name == line.substr(i + 1, end - i - 2)) fill = &p;
-      if (fill) {
-        text += fill->value;
-        i = end;
-      } else {
-        text += line[i++];
-      }
-    }
-    out.push_back(std::move(text));
-  }
+  for (const AuthoredLine& l : found->second) out.push_back(FillPlaceholders(l.text, names));
   return out;
 }
 

@@ -31,10 +31,19 @@ bool LoadAuthoredLines(std::string& error);
 std::vector<std::string> StyleLines(int mode, int style,
                                     std::initializer_list<Placeholder> names = {});
 
-std::vector<std::string> ProposalLines(int p, int style,
-                                       std::initializer_list<Placeholder> names = {});
-std::vector<std::string> OutcomeLines(int p, int variant,
-                                      std::initializer_list<Placeholder> names = {});
+// One piece of a line: written text, or a placeholder (`name` set) with its value when one was
+// given among the names (else the placeholder as written). A screen that colours names inside a
+// line draws it piece by piece and picks each placeholder's colour by its name.
+struct LinePiece {
+  std::string text;
+  std::string name;  // "lord" for "{lord}"; empty for written text
+};
+std::vector<LinePiece> SplitPlaceholders(std::string_view line,
+                                         std::initializer_list<Placeholder> names = {});
+
+// The line with each placeholder given among `names` replaced by its value; the others stay as
+// written rather than vanish or break the line.
+std::string FillPlaceholders(std::string_view line, std::initializer_list<Placeholder> names);
 
 // The sworn brothers' greeting: when general Bu1, just recruited by NowKun, is one of the
 // brothers of the scenario that has them, his greeting `lines` give way to theirs.
@@ -65,6 +74,15 @@ inline constexpr SpokenMode kSpokenModes[] = {
     {kModeOwnGeneralDies, 1, 10, {"lord"}},
     // The lord who sends the envoy, the player he offers the alliance to, and the gift.
     {kModeRivalAllianceOffer, 1, 10, {"lord", "you", "gold"}},
+    // The acting lord's notice before his call to arms: one line, whatever the speaker.
+    {kModeCallToArmsNotice, 0, 0, {"lord"}},
+    // The call to arms against the traitor, spoken to the player.
+    {kModeCallToArms, 1, 10, {"lord", "you"}},
+    // A general asks leave to go to his sick mother or his eldest brother ("老母" or "長兄") in
+    // the city another lord holds.
+    {kModeGeneralLeaves, 1, 10, {"kin", "city"}},
+    // An assassinated general's last words to the lord he served.
+    {kModeGeneralAssassinated, 1, 10, {"lord"}},
 };
 
 // A line takes at most this many full-width characters (a half-width one counts as half): the
@@ -85,7 +103,12 @@ struct AuthoredLine {
 using AuthoredLineTable = std::map<std::pair<int, int>, std::vector<AuthoredLine>>;
 
 // Reads the file's text. False on a damaged file, with `error` naming the line and the fault.
-bool ParseAuthoredLines(std::string_view bytes, AuthoredLineTable& table, std::string& error);
+// The second number of a key runs 0..`highestSecond` (the speech styles, or an outcome's variant).
+bool ParseAuthoredLines(std::string_view bytes, AuthoredLineTable& table, std::string& error,
+                        int highestSecond = 10);
+
+// The names a line holds, in order, as written ("lord" for "{lord}").
+std::vector<std::string> PlaceholderNames(std::string_view line);
 
 // The width of a line in half-width units, a placeholder counted as its longest name.
 int LineHalfWidths(std::string_view line);

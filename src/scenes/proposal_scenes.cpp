@@ -18,6 +18,7 @@
 #include "scenes/layouts.h"
 #include "scenes/mini_map.h"
 #include "scenes/name_colours.h"
+#include "scenes/proposal_lines.h"
 #include "scenes/proposal_texts.h"
 #include "scenes/scene.h"
 #include "state/form1.h"
@@ -34,8 +35,9 @@ constexpr int kMessageCentre = 280;
 // a letter or a poaching took came from the player.
 int OutcomeVariant() {
   const int p = F.SingenNow;
-  if (p == 6) return OutcomeInHand().succeeded ? 1 : 2;
-  if (p == 19 || p == 39 || p == 41) return F.SelKun == F.MyKun ? 1 : 2;
+  if (p == 6) return OutcomeInHand().succeeded ? kOutcomeSucceeded : kOutcomeFailed;
+  if (p == 19 || p == 39 || p == 41)
+    return F.SelKun == F.MyKun ? kOutcomeTakenFromPlayer : kOutcomeTakenFromOther;
   return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "scenes/authored_lines.h"
+#include "scenes/proposal_lines.h"
 #include "state/form1.h"
 #include "state/lists.h"
 #include "state/modes.h"
@@ -69,29 +70,16 @@ std::vector<std::string> BeforeLines() {
 std::vector<std::vector<TextPiece>> AfterPieces(int variant, int general, int city) {
   const int bu = general != 0 ? general : F.SelBu;
   const int to = city != 0 ? city : F.SelTo;
-  const std::pair<std::string_view, std::string> values[] = {
-      {"actor", KunName(F.NowKun)},  {"lord", KunName(F.SelKun)}, {"lord2", KunName(F.SelKun2)},
-      {"general", GeneralName(bu)}, {"city", CityName(to)}};
   std::vector<std::vector<TextPiece>> lines;
-  // The lines come with their placeholders standing, so each name is written in its colour.
-  for (const std::string& raw : OutcomeLines(F.SingenNow, variant, {})) {
+  for (const std::string& raw : OutcomeTemplate(F.SingenNow, variant)) {
     std::vector<TextPiece>& pieces = lines.emplace_back();
-    std::size_t at = 0;
-    while (at < raw.size()) {
-      const std::size_t open = raw.find('{', at);
-      const std::size_t close = open == std::string::npos ? open : raw.find('}', open);
-      if (close == std::string::npos) {
-        pieces.emplace_back(raw.substr(at), kPlainText);
-        break;
-      }
-      if (open > at) pieces.emplace_back(raw.substr(at, open - at), kPlainText);
-      const std::string_view name = std::string_view(raw).substr(open + 1, close - open - 1);
-      std::string value(raw.substr(open, close - open + 1));
-      for (const auto& [key, filled] : values)
-        if (key == name) value = filled;
-      pieces.emplace_back(value, ColourOf(name, bu));
-      at = close + 1;
-    }
+    for (LinePiece& piece : SplitPlaceholders(raw, {{"actor", KunName(F.NowKun)},
+                                                    {"lord", KunName(F.SelKun)},
+                                                    {"lord2", KunName(F.SelKun2)},
+                                                    {"general", GeneralName(bu)},
+                                                    {"city", CityName(to)}}))
+      pieces.emplace_back(std::move(piece.text),
+                          piece.name.empty() ? kPlainText : ColourOf(piece.name, bu));
   }
   return lines;
 }
@@ -106,7 +94,7 @@ int ZaiyaCityOf(int bu) {
 }
 
 std::string CallToArmsNotice(const std::string& lord) {
-  const std::vector<std::string> lines = StyleLines(kModeCallToArmsNotice, 1, {{"lord", lord}});
+  const std::vector<std::string> lines = StyleLines(kModeCallToArmsNotice, 0, {{"lord", lord}});
   return lines.empty() ? std::string() : lines.front();
 }
 

@@ -3,8 +3,6 @@
 #include "scenes/authored_lines.h"
 #include "state/form1.h"
 namespace velmora {
-std::vector<std::string> ProposalLines(int, int, std::initializer_list<Placeholder>) { return {"あ{lord}"}; }
-std::vector<std::string> OutcomeLines(int, int, std::initializer_list<Placeholder>) { return {"{actor}の{city}が", "{general}です"}; }
 int SingenCheck() { return 0; }
 SingenKekka SingenJikkou(int, int) { return {}; }
 int SingenSaiyou(int) { return 0; }

@@ -11,6 +11,7 @@
 #include "map/map_panel.h"
 #include "platform/image_io.h"
 #include "scenes/authored_lines.h"
+#include "scenes/proposal_lines.h"
 #include "screens/fresh_game.h"
 #include "screens/scene_presenter.h"
 #include "screens/screen.h"
@@ -30,7 +31,7 @@ bool Form_Load(std::string& error) {
 
   // Without its scenario or its generals' lines the game cannot run: stop before the title
   // rather than play on it.
-  if (!LoadAuthoredLines(error)) return false;
+  if (!LoadAuthoredLines(error) || !LoadProposalTexts(error)) return false;
   if (!PrepareFreshGame(error)) return false;
 
   SetInterval(ShoriTimer, 1);
