@@ -14,9 +14,13 @@ namespace velmora {
 inline constexpr int kSingenKinds = 43;
 
 // What phase 1 of a proposal did, for the scenes that show it.
+// A general who is to join a list that is full stays where he was: the proposal then comes to
+// nothing, and `succeeded` says so.
 struct SingenKekka {
-  bool succeeded = true;        // 6 (assassination): false when the victim survived
+  bool succeeded = true;        // 6 (assassination): false when the victim survived; 1, 9, 19,
+                                // 33, 38..41: false when the general could not be moved
   std::vector<int> freed;       // 43: the generals who went free together, in list order
+  int toshi = 0;                // 43: the city they went free in
   bool endsProposals = false;   // 43: no further proposal is heard this turn
 };
 
