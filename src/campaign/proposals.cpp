@@ -126,7 +126,10 @@ int SingenSaiyou(int p) {
       break;
     case 8: adopted = G >= high + 500; break;
     case 11: case 15: adopted = !(small && (G <= low || F.KunSihai[L] >= 70)); break;
-    case 12: adopted = !(small && (G <= low || 10LL * F.KunSouHeiK[L] >= 4LL * F.KunKibo[L])); break;
+    case 12:
+      // Troops at two fifths of the land's ceiling are enough for a small lord.
+      adopted = !(small && (G <= low || 10LL * F.KunSouHeiK[L] >= 4LL * F.KunKibo[L]));
+      break;
     case 13: adopted = !(small && (G <= low || F.KunKunren[L] >= 70)); break;
     case 17: adopted = Rng().Between1And(10) <= 3; break;
     case 18: case 22: adopted = G >= high + 300; break;

@@ -104,8 +104,8 @@ void ShihaiBuyuu(int phase, SingenKekka&) {
 
 void ZenkokuJouhou(int phase, SingenKekka&) {
   if (phase == 0) {
-    const bool somethingUnknown =
-        std::any_of(F.ToshiJouhouFlg.begin() + 1, F.ToshiJouhouFlg.end(), [](u8 f) { return f == 0; });
+    const bool somethingUnknown = std::any_of(F.ToshiJouhouFlg.begin() + 1,
+                                              F.ToshiJouhouFlg.end(), [](u8 f) { return f == 0; });
     // Only the player reads reports; a computer lord sees everything anyway.
     if (F.NowKun != F.MyKun || !somethingUnknown) NotPossible();
     return;

@@ -57,7 +57,8 @@ void Ansatsu(int phase, SingenKekka& kekka) {
   const int position = FindKunBusho(F, k, b);
   kekka.succeeded = false;
   if (position < 2) return;
-  // The quicker he is to slip away, the likelier the assassin's report of his death.
+  // As the old game has it, the victim's escape value counts against him: the higher it is, the
+  // surer his death.
   if (F.BuTousou[b] < Rng().Between1And(5)) return;
   RemoveKunBushoAt(F, k, position);
   RecountRoster(k);
@@ -111,7 +112,7 @@ void Enkai(int phase, SingenKekka&) {
 void Nisetegami(int phase, SingenKekka& kekka) {
   if (phase == 0) return ChooseRivalsGeneral(F.NowKun);
   kekka.succeeded = JoinFromLord(F.NowKun, F.SelKun, F.SelBu);
-  // He comes believing his old lord disowned him, and half resents his new one.
+  // Won by a forgery rather than by his own wish, he arrives half way to his limit.
   if (kekka.succeeded) F.BuFuman[F.SelBu] = i16(F.BuFumanGen[F.SelBu] / 2);
 }
 

@@ -79,7 +79,8 @@ void Irekawari123(int phase, SingenKekka&) {
 void Irekawari18(int phase, SingenKekka&) {
   const int L = F.NowKun, P = F.MyKun;
   if (phase == 0) {
-    // Asked of the player's lord, whoever hears it: Liu Bei (16) grown to three cities.
+    // The condition looks at the player, whoever hears it: Liu Bei (16) with three cities or
+    // more, after the third year.
     if (!IsKunshu(P) || F.KunBu[P] != 16 || F.KunToshiSuu[P] < 3 || F.Nen <= 3) NotPossible();
     return;
   }

@@ -452,7 +452,10 @@ const std::vector<Case>& Cases() {
       {31, [] { Teiketsu(L, 3); }, [] { F.KunKougekiHei[L] = 2000; Recount(L); }, nullptr, nullptr},
       {32, [] {}, [] { F.KunKaihatsu[L] = 100; }, NoSubjects,
        [](const SingenKekka&) { EXPECT_EQ(F.KunKaihatsu[L], 56); }},
-      {33, [] { OnlyLordWithGenerals(3); }, [] { for (int b : {56, 57, 58}) F.BuFumanGen[b] = 250; },
+      {33, [] { OnlyLordWithGenerals(3); },
+       [] {
+         for (int b : {56, 57, 58}) F.BuFumanGen[b] = 250;
+       },
        [] { EXPECT_EQ(F.SelKun, 3); EXPECT_GE(F.SelBu, 56); EXPECT_LE(F.SelBu, 58); },
        [](const SingenKekka& k) {
          EXPECT_TRUE(k.succeeded);
