@@ -17,6 +17,16 @@ i32 KeptInI32(std::int64_t v) {
                                       std::numeric_limits<i32>::max()));
 }
 
+// A lord L may court: not himself, not the owner of his target, not already his ally, and not
+// one whose own target is L's.
+bool QualifiesAsPartner(int L, int o) {
+  const int target = F.KunMokuhyou[L];
+  const int X = IsToshi(target) ? F.ToshiKun[target] : 0;
+  if (!IsKunshu(o) || o == L || o == X || F.Doumei[L][o] != 0) return false;
+  const int theirs = F.KunMokuhyou[o];
+  return !IsToshi(theirs) || F.ToshiKun[theirs] != L;
+}
+
 }  // namespace
 
 void Teiketsu(int kun1, int kun2) {
@@ -52,26 +62,27 @@ int DoumeiKoushou() {
   return accepted ? kModeAllianceAccepted : kModeAllianceRefused;
 }
 
-int DoumeiTaishou() {
-  const int L = F.NowKun;
-  if (!IsKunshu(L)) return 0;
-  const int target = F.KunMokuhyou[L];
-  const int X = IsToshi(target) ? F.ToshiKun[target] : 0;
-  const auto qualifies = [&](int o) {
-    if (!IsKunshu(o) || o == L || o == X || F.Doumei[L][o] != 0) return false;
-    const int theirs = F.KunMokuhyou[o];
-    return !IsToshi(theirs) || F.ToshiKun[theirs] != L;
-  };
-  // Each entry is one chance in the draw; the list grows as far as the map allows.
+std::vector<int> DoumeiKouhoKinrin(int L) {
   std::vector<int> candidates;
+  if (!IsKunshu(L)) return candidates;
+  // Each entry is one chance in the draw; the list grows as far as the map allows.
   for (int c = 1; c <= kToshiLast; ++c) {
     const int o = F.ToshiKun[c];
-    if (!qualifies(o)) continue;
+    if (!QualifiesAsPartner(L, o)) continue;
     const int capital = F.KunHonkyo[o];
     if (!IsToshi(capital)) continue;
     for (int d = 1; d <= kToshiLast; ++d)
       if (F.ToshiKun[d] == L && F.ToshiKyori[d][capital] <= 10) candidates.push_back(o);
   }
+  return candidates;
+}
+
+int DoumeiTaishou() {
+  const int L = F.NowKun;
+  if (!IsKunshu(L)) return 0;
+  const int target = F.KunMokuhyou[L];
+  const auto qualifies = [L](int o) { return QualifiesAsPartner(L, o); };
+  std::vector<int> candidates = DoumeiKouhoKinrin(L);
   if (IsToshi(target)) {
     for (int slot = 0; slot <= 3; ++slot) {
       const int n = F.ToshiRinsetsu[slot][target];

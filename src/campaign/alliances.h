@@ -1,6 +1,8 @@
 // Alliances: made for twelve months, ended, and negotiated.
 #pragma once
 
+#include <vector>
+
 #include "state/modes.h"
 
 namespace velmora {
@@ -19,5 +21,9 @@ int DoumeiKoushou();
 // his allies and those who mean to attack him never qualify. Kingaku is set to the gift for the
 // one drawn, 300 for each of his cities; a gift beyond NowKun's spare gold gives 0.
 int DoumeiTaishou();
+// The first list of that choice, the lords near L's land: each city's owner, when he qualifies,
+// once for every city of L within reach (10) of his capital. A lord appears as often as he
+// qualifies, which weighs an even draw over the list.
+std::vector<int> DoumeiKouhoKinrin(int L);
 
 }  // namespace velmora
