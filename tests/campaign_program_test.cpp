@@ -33,7 +33,7 @@ TEST(CampaignProgram, MonthsOfACampaignUpToTheUsurpationAndBackToTheTitle) {
   game.Write(
       "script.txt",
       "wait-input\nclick-com 133\nwait-input\nclick-com 134\nwait-input\n"
-      "click-city 7\nwait-input\nclick-com 17\nwait-input\nshot campaign-first-turn\n" + D("start") +
+      "set BuSingen[*][*] 0\nclick-city 7\nwait-input\nclick-com 17\nwait-input\nshot campaign-first-turn\n" + D("start") +
       // Governance high, a thousand troops to the attack.
       "click-com 7\nwait-input\nclick-com 12\nwait-input\n" + D("policies") + rest + D("rested") +
       // A foreign city: paid once, closed, opened again, paged, its free generals.
@@ -60,7 +60,7 @@ TEST(CampaignProgram, MonthsOfACampaignUpToTheUsurpationAndBackToTheTitle) {
   std::filesystem::create_directories(ShotsFolder());
   const ProgramRun run = RunProgram(
       game.Program(),
-      {"--headless", "--game-dir", game.path(), "--seed", "3", "--check-invariants", "--script",
+      {"--headless", "--game-dir", game.path(), "--seed", "5", "--check-invariants", "--script",
        game / "script.txt", "--trace", game / "trace.jsonl", "--shots", ShotsFolder().string()},
       game / "output.txt");
   ASSERT_EQ(run.status, 0) << run.output;

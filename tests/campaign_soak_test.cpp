@@ -52,7 +52,7 @@ TEST_F(CampaignSoak, FourYearsOfRestingWhileTheRivalsPlayLeaveTheStateWhole) {
   ASSERT_TRUE(loop.RunUntilIdle(velmora::MidiTimer, 600000));
   ClickCommand(17);
 
-  int turns = 0;
+  int turns = 0, proposals = 0;
   while (F.Nen < 5) {
     ASSERT_TRUE(loop.RunUntilIdle(velmora::MidiTimer, 600000)) << "the game never waited";
     ASSERT_NE(F.KunSeizon[F.MyKun], 0) << "the player fell while resting";
@@ -66,10 +66,15 @@ TEST_F(CampaignSoak, FourYearsOfRestingWhileTheRivalsPlayLeaveTheStateWhole) {
       case 80: ClickCommand(29); break;  // the accounts
       case 85: ClickCommand(22); break;  // the time limit's warning
       case 34: ClickCommand(22); break;  // a rival's alliance offer, declined
+      // His generals' proposals, adopted and rejected in turn, and what a rival's proposal
+      // puts before him (a call to arms, a general taken from him), closed.
+      case 26: ClickCommand(++proposals % 2 ? 21 : 22); break;
+      case -200: case 75: case 77: ClickCommand(22); break;
       default: FAIL() << "the game waits in mode " << F.GameMode << ", window " << F.WindowState;
     }
   }
   EXPECT_GE(turns, 44);
+  EXPECT_GT(proposals, 0) << "his generals spoke up";
   EXPECT_TRUE(velmora::CheckInvariants(F).empty());
 }
 

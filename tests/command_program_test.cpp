@@ -44,7 +44,7 @@ long long Value(const std::string& dump, const std::string& name, std::initializ
 // From the title to lord 7 chosen, then his command phase opened by fixtures.
 const std::string kPrelude =
     "wait-input\nclick-com 133\nwait-input\nclick-com 134\nwait-input\n"
-    "click-city 7\nwait-input\nclick-com 17\nwait-input\n"
+    "set BuSingen[*][*] 0\nclick-city 7\nwait-input\nclick-com 17\nwait-input\n"
     "set NowKun 7\nset KunKane[7] 9000\n";
 // Whatever the month brought before the player meanwhile (a rival's envoy waiting for an answer),
 // the command phase is lord 7's.

@@ -47,7 +47,7 @@ TEST(GeneralsLifeProgram, TheDiscontentedLeaveAndASonComesOfAge) {
   const std::string rest = "click-com 6\nwait-input\nclick-com 19\nwait-input\n";
   game.Write("script.txt",
              "wait-input\nclick-com 133\nwait-input\nclick-com 134\nwait-input\n"
-             "click-city 7\nwait-input\nclick-com 17\nwait-input\n" + D("before") +
+             "set BuSingen[*][*] 0\nclick-city 7\nwait-input\nclick-com 17\nwait-input\n" + D("before") +
              "set BuFumanGen[34] 50\nset BuFuman[34] 50\n" + rest + D("left") +
              "set Tsuki 12\nset BuFumanGen[38] 40\nset BuFuman[38] 40\n" + rest + D("january") +
              rest + D("february"));

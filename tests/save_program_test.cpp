@@ -86,7 +86,7 @@ TEST(SaveProgram, ASaveIsLoadedBackFromTheOptionsAndFromTheTitleOfAFreshRun) {
   ProgramRun first = RunScript(
       game,
       "wait-input\nclick-com 133\nclick-com 134\nwait-input\n"
-      "click-city 9\nwait-input\nclick-com 17\nwait-input\n" +
+      "set BuSingen[*][*] 0\nclick-city 9\nwait-input\nclick-com 17\nwait-input\n" +
           dump("turn.json") +
           "click-com 100\nwait-input\nshot save-options\nclick-com 121\n" + dump("empty.json") +
           "click-com 126\nwait-input\n" + dump("missing.json") +

@@ -73,6 +73,7 @@ TEST_F(StrategyClock, ARivalsTurnRunsOnTheClockAndTheFallenAreSkipped) {
 }
 
 TEST_F(StrategyClock, ThePlayersTurnStopsTheClockAndOpensTheCommandPhase) {
+  F.BuSingen = {};  // his generals bring no proposal: the command phase opens at once
   F.TurnNo = 0;
   F.TurnJun[1] = 7;
   Step();

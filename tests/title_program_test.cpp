@@ -79,7 +79,7 @@ TEST(TitleProgram, ANewGameChoosesItsLordRefusingOneAndAcceptingAnother) {
     // "君主を選択して下さい" stands for a second and a half before the choice opens.
     if (Has(line, "\"GameMode\":2,") && Has(line, "\"ms\":1500")) askedToChoose = true;
     if (Has(line, "alias bgm") && !Has(line, "\"GameMode\":3")) playingBeforeTheChoice = line;
-    if (!Has(line, "\"GameMode\":3") && !Has(line, "\"GameMode\":4") &&
+    if (!Has(line, "\"GameMode\":3,") && !Has(line, "\"GameMode\":4,") &&
         !Has(line, "\"WindowState\":2000"))
       continue;
     if (Has(line, "\"ev\":\"music\"") || Has(line, "\"ev\":\"sound\"") ||

@@ -60,13 +60,12 @@ void EachOutcome(Window window) {
     return;
   }
   for (int bu : kekka.freed) {
-    window(AfterPieces(bu, bu, ZaiyaCityOf(bu)));
+    window(AfterPieces(bu, bu, kekka.toshi));
     Matsu(F.NaiseiWait);
   }
 }
 
 void SmallOutcomeWindow(const std::vector<std::vector<TextPiece>>& lines) {
-  WindowSyoukyo();
   MakeWindow(1, 10, 10, 24, 14, -1);
   PiecesAt(kMessageCentre, 193, lines);
   MasuTensou(1, 0, 10, 10, 25, 15);
@@ -90,7 +89,6 @@ void ProposalScene() {
 void ProposalOutcomeScene() {
   const int p = F.SingenNow;
   if (ProposalShowsProposer(p)) {
-    WindowSyoukyo();
     LayoutF(F.SingenBu, {22}, [] {
       FaceSpeech(F.SingenBu, {});
       PiecesAt(331, 186, AfterPieces(OutcomeVariant()));

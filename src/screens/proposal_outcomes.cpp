@@ -101,9 +101,13 @@ void SingengoKaneherashi(int p) {
 }
 
 void SingengoEnshutsu() {
-  if (F.NowKun != F.MyKun) RedrawMapForTurn();
-  if (MovesFreeGenerals(F.SingenNow))
-    for (int c = 1; c <= kToshiLast; ++c) ZaiyaToshiColor(c);
+  // The player's own proposals are heard over the dimmed map, which is drawn afresh once they
+  // are over; a rival's change the map at once.
+  if (F.NowKun != F.MyKun) {
+    RedrawMapForTurn();
+    if (MovesFreeGenerals(F.SingenNow))
+      for (int c = 1; c <= kToshiLast; ++c) ZaiyaToshiColor(c);
+  }
   if (ConcernsPlayer()) {
     KunshuData(F.MyKun);
     ResetData(0, 1, 1);

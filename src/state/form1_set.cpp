@@ -10,6 +10,9 @@
 namespace velmora {
 namespace {
 
+// An index written "*" stands for every index of its place.
+constexpr std::size_t kEveryIndex = std::size_t(-1);
+
 struct Target {
   std::string name;
   std::vector<std::size_t> indexes;
@@ -25,10 +28,13 @@ bool ParseFieldPath(std::string_view path, Target& target, std::string& error) {
     std::size_t index = 0;
     const char* first = path.data() + at + 1;
     const char* last = path.data() + (close == std::string_view::npos ? path.size() : close);
-    const auto [end, ec] = std::from_chars(first, last, index);
+    const bool every = last - first == 1 && *first == '*';
+    const auto [end, ec] = every ? std::from_chars_result{last, std::errc()}
+                                 : std::from_chars(first, last, index);
     if (path[at] != '[' || close == std::string_view::npos || ec != std::errc() || end != last ||
         first == last)
       return error = "'" + std::string(path) + "' is no field name with [index]es", false;
+    if (every) index = kEveryIndex;
     target.indexes.push_back(index);
     at = close + 1;
   }
@@ -46,6 +52,12 @@ bool Assign(T& member, const Target& target, std::size_t depth, std::int64_t val
       return false;
     }
     const std::size_t index = target.indexes[depth];
+    if (index == kEveryIndex) {
+      // Every element alike: one that does not take the value fails before any is written.
+      for (auto& element : member)
+        if (!Assign(element, target, depth + 1, value, error)) return false;
+      return true;
+    }
     if (index >= member.size()) {
       error = target.name + ": index " + std::to_string(index) + " is past its last, " +
               std::to_string(member.size() - 1);

@@ -1,5 +1,6 @@
 // One field of the state written by its name, as a test script sets up a fixture: "Nen",
-// "KunKane[3]", "Doumei[2][5]". The name is spelt as the dump spells it.
+// "KunKane[3]", "Doumei[2][5]". The name is spelt as the dump spells it; an index written "*"
+// stands for all of them ("BuSingen[*][*]" empties every general's proposals).
 #pragma once
 
 #include <cstdint>

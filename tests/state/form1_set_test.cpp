@@ -25,6 +25,14 @@ TEST(SetField, WritesScalarsAndIndexedFields) {
   EXPECT_EQ(f->Doumei[2][5], 1);
   EXPECT_EQ(f->Doumei[5][2], 0) << "no recount, no symmetry: one field, as named";
   EXPECT_TRUE(f->ShutsugekiFlg);
+
+  // "*" stands for every index of its place.
+  EXPECT_TRUE(SetField(*f, "BuSingen[*][7]", 22, error)) << error;
+  EXPECT_TRUE(SetField(*f, "Doumei[*][*]", 1, error)) << error;
+  EXPECT_EQ(f->BuSingen[0][7], 22);
+  EXPECT_EQ(f->BuSingen[20][7], 22);
+  EXPECT_EQ(f->BuSingen[20][8], 0);
+  EXPECT_EQ(f->Doumei[15][0], 1);
 }
 
 TEST(SetField, RefusesWhatIsNoFieldOrDoesNotFit) {
@@ -47,6 +55,10 @@ TEST(SetField, RefusesWhatIsNoFieldOrDoesNotFit) {
       {"BuName[3]", 1, "holds a text"},
       {"ShutsugekiFlg", 2, "does not fit"},
       {"[3]", 1, "no field name"},
+      {"Doumei[*][16]", 1, "index 16 is past its last, 15"},
+      {"Nen[*]", 1, "takes 0 index"},
+      {"BuSingen[*][*]", 1LL << 40, "does not fit"},
+      {"KunKane[**]", 1, "no field name with [index]es"},
   };
   for (const Case& c : cases) {
     auto f = std::make_unique<Form1>();
