@@ -21,6 +21,7 @@
 #include "scenes/proposal_lines.h"
 #include "scenes/proposal_texts.h"
 #include "scenes/scene.h"
+#include "scenes/turn_banners.h"
 #include "state/form1.h"
 #include "state/modes.h"
 #include "state/roster_bounds.h"
@@ -103,6 +104,7 @@ void ProposalOutcomeScene() {
 }
 
 void RivalProposalScene() {
+  ClearTurnWindow();
   CaptionCard(ProposalCaption(F.SingenNow));
   EachOutcome([](const std::vector<std::vector<TextPiece>>& lines) {
     LayoutM(kWholeScreen, [&lines] { PiecesAt(kMessageCentre, 213, lines); });

@@ -17,6 +17,7 @@
 #include "scenes/layouts.h"
 #include "scenes/name_colours.h"
 #include "scenes/scene.h"
+#include "scenes/turn_banners.h"
 #include "state/conventions.h"
 #include "state/form1.h"
 #include "state/modes.h"
@@ -55,20 +56,12 @@ void OfferText(int envoy) {
   ButtonLabel(22, "拒否");
 }
 
-// The map without any window: the turn windows of the month's lords have all been drawn over
-// the same place, so what was kept under the last one may hold the one before it. The clean map
-// is kept in its stead, for the window about to be drawn to be taken away again.
-void CleanMap() {
-  ResetMap();
-  SaveDialogArea();
-  MasuTensou(1, 0, 0, 0, 34, 36);
-}
 
 }  // namespace
 
 void RivalEnvoyScene() {
   // The rival's turn window goes; the letter's news unrolls over the map.
-  CleanMap();
+  ClearTurnWindow();
   KoukaOn(19);
   LayoutS([] {
     CentredLine(134, KunName(F.NowKun) + "の使者が");
@@ -89,7 +82,7 @@ void RivalOfferScene() {
 }
 
 void RivalsAlliedScene() {
-  CleanMap();
+  ClearTurnWindow();
   CaptionCard("同盟締結");
   LayoutB([] {
     // The two lords' names stand out in the lords' colour.

@@ -7,6 +7,7 @@
 #include "draw/ui.h"
 #include "engine/pacing.h"
 #include "engine/sound.h"
+#include "map/main_map.h"
 #include "map/map_text.h"
 #include "scenes/window_text.h"
 #include "state/conventions.h"
@@ -88,6 +89,12 @@ void PlayerTurnBanner() {
     ShowMiddleWindow();
     Matsu(50);
   }
+}
+
+void ClearTurnWindow() {
+  ResetMap();
+  SaveDialogArea();
+  MasuTensou(1, 0, 0, 0, 34, 36);
 }
 
 void RivalTurnWindow() {

@@ -10,5 +10,9 @@ void MonthBanner();
 void PlayerTurnBanner();
 // "戦略中" and the acting lord's name, left standing while he acts.
 void RivalTurnWindow();
+// The map without the turn window, kept as the place a news window is taken away to: the turn
+// windows of the month's lords have all been drawn over the same place, so what was kept under
+// the last one may hold the one before it.
+void ClearTurnWindow();
 
 }  // namespace velmora
