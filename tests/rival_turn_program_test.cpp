@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include "dump_fields.h"
@@ -44,6 +45,23 @@ TEST(RivalTurnProgram, TheMonthsRunForYearsWhileThePlayerRests) {
   EXPECT_GE(Field(dump, "Nen"), 3) << "three dozen turns of rest take the game into its third year";
   const std::string trace = ReadFile(game / "trace.jsonl");
   EXPECT_NE(trace.find("\"GameMode\":34,"), std::string::npos) << "an envoy came and was answered";
+
+  // Every computer lord's turn is in the trace with what he decided. A strategic step that spends
+  // never spends gold he does not have to spare, but for a successful scheme's hundred; his
+  // proposals and policies, paid apart from it, may leave him short before it.
+  int turns = 0, wars = 0;
+  std::istringstream lines(trace);
+  for (std::string line; std::getline(lines, line);) {
+    if (Has(line, "\"ev\":\"war\"")) ++wars;
+    if (!Has(line, "\"ev\":\"turn\"")) continue;
+    ++turns;
+    const long long spare = std::stoll(line.substr(line.find("\"spare\":") + 8));
+    const long long before = std::stoll(line.substr(line.find("\"spareBefore\":") + 14));
+    const bool schemed = Has(line, "\"kind\":\"scheme");
+    if (spare != before) EXPECT_GE(spare, schemed ? -100 : 0) << line;
+  }
+  EXPECT_GT(turns, 200) << "every rival's turn is traced";
+  EXPECT_GT(wars, 0) << "the rivals made war";
 }
 
 }  // namespace

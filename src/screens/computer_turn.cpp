@@ -1,5 +1,7 @@
 #include "screens/computer_turn.h"
 
+#include <string_view>
+
 #include "campaign/proposals.h"
 #include "campaign/rival_policies.h"
 #include "campaign/rival_strategy.h"
@@ -12,9 +14,27 @@
 namespace velmora {
 namespace {
 
+const char* KindName(RivalStep::Kind kind) {
+  using Kind = RivalStep::Kind;
+  switch (kind) {
+    case Kind::kNone: return "none";
+    case Kind::kRefusedCallToArms: return "refused call to arms";
+    case Kind::kWar: return "war";
+    case Kind::kCapitalMove: return "capital move";
+    case Kind::kAllianceOfferToPlayer: return "alliance offer to the player";
+    case Kind::kAllianceMade: return "alliance made";
+    case Kind::kAllianceRefused: return "alliance refused";
+    case Kind::kSearch: return "search";
+    case Kind::kScheme: return "scheme";
+    case Kind::kSchemeOnPlayer: return "scheme on the player";
+    case Kind::kRest: return "rest";
+  }
+  return "?";
+}
+
 // What the lord decided this turn, for a run's trace: his policies, his troop split, his step and
-// its subjects, and his gold once the step is taken.
-void TraceTurn(const RivalStep& step) {
+// its subjects, and his gold to spare before and after the step.
+void TraceTurn(const RivalStep& step, long long spareBefore) {
   const int L = F.NowKun;
   TraceLine("turn", [&](plat::JsonWriter& w) {
     w.Field("lord", L);
@@ -24,7 +44,7 @@ void TraceTurn(const RivalStep& step) {
     w.Field("attack", F.KunKougekiHei[L]).Field("defence", F.KunShubiHei[L]);
     w.Field("step", int(F.TakokuKoudou)).Field("kind", int(step.kind));
     w.Field("city", step.city).Field("partner", step.partner).Field("general", step.general);
-    w.Field("gold", F.KunKane[L]).Field("spare", SpareGold(L));
+    w.Field("gold", F.KunKane[L]).Field("spareBefore", spareBefore).Field("spare", SpareGold(L));
   });
 }
 
@@ -44,8 +64,9 @@ void Senryakuchuu() {
   }
   TakokuNaisei();
   TakokuHei();
+  const long long spareBefore = SpareGold(F.NowKun);
   const RivalStep step = TakokuSenryaku();
-  TraceTurn(step);
+  TraceTurn(step, spareBefore);
   ShowRivalStep(step);
   F.KunKane[F.NowKun] -= F.KunNaiseiHi[F.NowKun];
 }
