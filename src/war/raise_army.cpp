@@ -67,7 +67,7 @@ void SelectSBusho() {
       default: F.ButaiBu[9][kun] = 0; break;
     }
   }
-  if (!attacker && F.ShutsuHei[kun] == 0) {
+  if (!attacker && !F.ShutsugekiFlg) {
     for (int s = 1; s <= 8; ++s) F.ButaiBu[s][kun] = 0;
     return;
   }
