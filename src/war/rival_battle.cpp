@@ -55,6 +55,10 @@ void SendBothHome() {
   SHeiYukue();
   KikanBusho(F.KouKun);
   KikanBusho(F.ShuKun);
+  for (int k : {int(F.KouKun), int(F.ShuKun)}) {
+    ReHei(k);
+    SortBusho(k);
+  }
   F.SenKekka = 0;
 }
 

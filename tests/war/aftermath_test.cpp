@@ -9,6 +9,7 @@
 #include "state/form1.h"
 #include "war/aftermath.h"
 #include "war/prisoners.h"
+#include "war/war_results.h"
 
 namespace {
 
@@ -74,6 +75,31 @@ TEST(SengoKaneIdou, TheConquerorPaysADebtOnlyFromTheGoldHeHas) {
     SengoKaneIdou();
     EXPECT_EQ(F.KunKane[kKou], c.kouAfter) << c.defGold << " " << c.kouGold;
     EXPECT_EQ(F.KunKane[kShu], c.defAfter) << c.defGold << " " << c.kouGold;
+  }
+}
+
+TEST(ButaikaHH, KeepsOnlyWhatTheRoomAndTheGoldAllow) {
+  struct Case { const char* what; int code, side, heiMax, troops, gold, captured, kept; };
+  const Case cases[] = {
+      {"the defender held: room for 5000", 12, kShu, 30000, 24000, 9000, 9000, 5000},
+      {"the attacker lost: the same rule", 12, kKou, 30000, 10000, 9000, 9000, 9000},
+      {"over his ceiling: none, never fewer", 62, kShu, 30000, 40000, 9000, 9000, 0},
+      {"200 gold pays for 2000, however many were taken", 62, kShu, 99000, 0, 200, 60000, 2000},
+      {"a conquest: the city's scale is no room", 52, kKou, 99000, 0, 9000, 9000, 0},
+      {"a draw by no arrival: nothing", 0, kShu, 99000, 0, 9000, 9000, 0},
+  };
+  for (const Case& c : cases) {
+    F = Form1{};
+    F.KouKun = kKou;
+    F.ShuKun = kShu;
+    F.SelTo = 3;
+    F.ToshiKibo[3] = 12;
+    F.SenKekka = u8(c.code);
+    F.KunHeiMax[c.side] = c.heiMax;
+    F.KunKougekiHei[c.side] = c.troops;
+    F.KunKane[c.side] = c.gold;
+    F.HoryoHei[c.side] = c.captured;
+    EXPECT_EQ(ButaikaHH(c.side), c.kept) << c.what;
   }
 }
 

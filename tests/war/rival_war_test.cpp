@@ -129,4 +129,28 @@ TEST(RivalWar, ALordWhoLosesHisLastCityLeavesTheGame) {
   EXPECT_EQ(CheckInvariants(F), std::vector<std::string>{});
 }
 
+TEST(RivalWar, AnAttackerWhoNeverArrivesTakesEveryoneHome) {
+  StartRealGame(21);
+  const War w = NextDoorWar(false);
+  ASSERT_NE(w.kou, 0);
+  Arm(w);
+  const auto before = Places();
+  // Out of his reach after all: his army marches for the whole month and never gets there.
+  F.ToshiKyori[w.city][F.KunHonkyo[w.kou]] = 30;
+  const int kouTotal = Total(w.kou), shuTotal = Total(w.shu);
+
+  const RivalWarOutcome out = RivalWar();
+
+  EXPECT_EQ(out.code, 0);
+  EXPECT_EQ(F.ToshiKun[w.city], w.shu);
+  EXPECT_EQ(Places(), before);
+  EXPECT_EQ(Total(w.kou), kouTotal);
+  EXPECT_GE(Total(w.shu), shuTotal) << "a garrison of 50 where there was none";
+  for (int s = 1; s <= 9; ++s) {
+    EXPECT_EQ(F.ButaiBu[s][w.kou], 0);
+    EXPECT_EQ(F.ButaiBu[s][w.shu], 0);
+  }
+  EXPECT_EQ(CheckInvariants(F), std::vector<std::string>{});
+}
+
 }  // namespace
