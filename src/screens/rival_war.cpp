@@ -61,6 +61,7 @@ void SentouShoriEE() {
 
   const RivalWarOutcome out = SengoShoriEE();
   for (const PrisonerFate& p : out.prisoners) {
+    if (p.mode < 41 || p.mode > 44) continue;  // only a computer captor's decisions are news
     F.GameMode = i16(p.mode + 13);
     RivalPrisonerScene(p.general, F.GameMode);
     Matsu(1000);

@@ -46,7 +46,9 @@ bool HokakuSeihi(int Bu1) {
     return capital && Cornered(Bu1);
   }
   if (ArmyWipedOut(code)) return Cornered(Bu1);
-  if (Retreat(code)) return 1 >= Rng().Between1And(F.BuShogun[Bu1] + F.BuGunshi[Bu1] + F.BuBuyuu[Bu1]);
+  // A general with no ratings at all cannot get away.
+  if (Retreat(code))
+    return 1 >= Rng().Between1And(F.BuShogun[Bu1] + F.BuGunshi[Bu1] + F.BuBuyuu[Bu1]);
   return false;
 }
 

@@ -11,10 +11,11 @@ namespace velmora {
 // returns that day's result code, also left in SenKekka with SenNichi on the day, or 0 when
 // day 30 passed undecided. It only fights: what the code means is the caller's.
 int KousenDays(int firstDay);
-// The whole battle of two computer lords from day `firstDay` on; returns the decided result code, also left in SenKekka
-// (0 when nothing was decided by day 30). A decided war has its captures taken, its troops and
-// generals sent home and its outcome written (a fallen city changes hands); an undecided one
-// sends both armies home as at a time-out.
+// The whole battle of two computer lords from day `firstDay` on: returns the decided result
+// code, also left in SenKekka (0 when nothing was decided by day 30). A decided war has its
+// captures taken, its troops and generals sent home and its outcome written (a fallen city
+// changes hands); an undecided one sends both armies home as at a time-out. A field battle
+// lost by the defender (code 2) goes on as a siege from the next day.
 int Kousenchuu(int firstDay = 1);
 
 // The damage lord L's army deals on the current day.
