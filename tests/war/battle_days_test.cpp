@@ -1,6 +1,7 @@
 // The judgement of a day of a battle between two computer lords, and the split of its losses.
 #include <gtest/gtest.h>
 
+#include "state/conventions.h"
 #include "state/form1.h"
 #include "war/rival_battle.h"
 
@@ -76,6 +77,37 @@ TEST(RivalBattleDay, SplitsLossesIntoPrisonersWoundedAndDead) {
     EXPECT_EQ(F.SishaKei[kKou], s.dead) << "kind " << s.keitai;
     EXPECT_EQ(F.HigaiNichi[kKou], 0);
   }
+}
+
+// The attacker arrives on day 11 and besieges the city; the defender's field army, 11 days
+// away, joins the day after its march (day 12) and the battle moves into the field, where an
+// army of nobody is beaten at once.
+TEST(RivalBattleDays, TheDefendersArmyJoinsTheDayAfterItsMarch) {
+  F = Form1{};
+  Rng().Seed(9);
+  F.KouKun = kKou;
+  F.ShuKun = kShu;
+  F.SelTo = kCity;
+  F.KunHonkyo[kShu] = kOtherCity;
+  F.SenKyori[kKou] = 10;
+  F.SenKyori[kShu] = 11;
+  F.SenKeitai = 1;
+  F.ShutsugekiFlg = true;
+  F.ShutsuHei[kKou] = 20000;
+  F.ShutsuHei[kShu] = 3000;  // the garrison, while the field army marches
+  F.RoujouHei[kShu] = 3000;
+  F.GoryuuHei[kShu] = 0;
+  F.ToshiJouheki[kCity] = 400;
+  F.Shiki[kKou] = F.Kunren[kKou] = 80;
+
+  EXPECT_EQ(KousenDays(1), 2);
+  EXPECT_EQ(F.SenNichi, 12);
+  EXPECT_EQ(F.SenKeitai, 2);
+  EXPECT_EQ(F.SenTurn, 1) << "the days are counted again from the army's arrival";
+  EXPECT_TRUE(F.GoryuuFlg);
+  EXPECT_EQ(F.RoujouHei[kShu], 3000) << "the garrison lost nobody at the walls";
+  EXPECT_LT(F.ToshiJouheki[kCity], 400) << "day 11 battered the wall";
+  EXPECT_GT(F.HigaiKei[kKou], 0);
 }
 
 }  // namespace
