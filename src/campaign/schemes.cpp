@@ -46,6 +46,10 @@ void KousakuShuugekiJikkou() {
       F.KunKunrenHei[victim] - RoundHalfEven(double(F.KunKunren[victim]) * 10);
   F.KunKunrenHei[victim] = i32(std::max<std::int64_t>(trained, 0));
   F.KunShubiHei[victim] = std::max(F.KunShubiHei[victim] - 1000, 0);
+  // The training percentage is whole, so the trained troops taken can fall short of the 1000
+  // troops raided: never more trained troops than troops.
+  F.KunKunrenHei[victim] =
+      std::min(F.KunKunrenHei[victim], F.KunKougekiHei[victim] + F.KunShubiHei[victim]);
   ReHei(victim);
   CountData(victim);
   CountHeiryoku(victim);

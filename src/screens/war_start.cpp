@@ -9,8 +9,8 @@
 namespace velmora {
 namespace {
 
-// The war screens are not built yet. A war decided by a computer lord is recorded in the trace
-// and nothing of it is fought: no troops, gold, generals or cities change and no scene pretends
+// The war on the player is not built yet. It is recorded in the trace and nothing of it is
+// fought: no troops, gold, generals or cities change and no scene pretends
 // a battle. The campaign then goes on as it does after a war.
 void WarNotFought(const char* kind) {
   TraceLine("war", [kind](plat::JsonWriter& w) {
@@ -29,6 +29,5 @@ void WarNotFought(const char* kind) {
 }  // namespace
 
 void SentouShoriEM() { WarNotFought("against the player"); }
-void SentouShoriEE() { WarNotFought("between rivals"); }
 
 }  // namespace velmora

@@ -244,6 +244,38 @@ struct Form1 {
   ArrayTo<i16, kKunLast> ButaiShogun{}, ButaiBuyuu{};  // army leadership, officers' valour
   i16 ShikiHikitsugi = 0;       // the garrison's morale carried into a siege of kind 3
   bool ShutsugekiFlg = false;   // the defender sends a field army
+  ArrayTo<i32, kKunLast> GoryuuHei{};  // the defender's field army still on the march
+  ArrayTo<i32, kKunLast> RoujouHei{};  // the garrison kept inside while the field army fights
+  ArrayTo<i32, kKunLast> SenHeiKei{};  // his two troop pools once the army has been taken out
+  ArrayTo<i32, kKunLast> Yumiya{};     // arrows carried, 0..99, one volley of a 1000-troop block
+  ArrayTo<i32, kKunLast> SenKunren{};  // his training when the army set out, used after the war
+  ArrayTo<i16, kKunLast> ButaiSuu{};   // leading units: 1 + the wings filled
+  ArrayTo<i16, kKunLast> SenKyori{};   // days of march to the city: his arrival day
+  u8 SenNichi = 0;                     // day of the war, 1..30
+  i16 SenTurn = 0;                     // days fought since the defender's field army arrived
+  bool GoryuuFlg = false;  // the defender's field army has arrived, or none is to come
+  // A relief force for the side (per lord): the ally sending it, its leader, the battle turns
+  // it arrives and withdraws on, and where it is (1 marching, 2 on the field, 0 gone).
+  ArrayTo<u8, kKunLast> EngunKun{}, EngunBu{}, EngunTouchaku{}, EngunTettai{}, EngunJoutai{};
+  // The day's reckoning of a battle between two computer lords, per side: the damage dealt to
+  // him, the soldiers he lost today and in all, his strategist's plan (0 none, 1 morale,
+  // 2 damage) and the morale it took from him.
+  ArrayTo<i32, kKunLast> Higai{}, HigaiNichi{}, HigaiKei{};
+  ArrayTo<u8, kKunLast> KeiryakuEE{};
+  ArrayTo<i16, kKunLast> ShikiGen{};
+  // Enemy soldiers he took prisoner, his wounded and his dead.
+  ArrayTo<i32, kKunLast> HoryoHei{}, FushouKei{}, SishaKei{};
+  // The war's result code (0 undecided, or a siege goes on), its winner and loser, and the new
+  // capital of a lord whose capital fell.
+  u8 SenKekka = 0;
+  u8 ShouriKun = 0, HaibokuKun = 0;
+  u8 SinHonkyo = 0;
+  // (position 1..HokakuSuu, lord): the generals he captured in this war, 0 once dealt with. Room
+  // for a fallen capital's whole roster, its castle lord and eight army slots.
+  ArrayTo2<i16, 209, kKunLast> HokakuBu{};
+  ArrayTo<i16, kKunLast> HokakuSuu{};
+  i16 HoryoNo = 0;                     // position of the prisoner being treated
+  i16 HoryoKun = 0, HoryoAiteKun = 0;  // the lord treating his prisoners, and the other side
 
   // ---- Input (transient): the list or candidates a window shows, read by the mouse's hover ----
   i16 ListSuu = 0;               // entries of the list in the city-information window
@@ -254,6 +286,7 @@ struct Form1 {
   // Candidate generals, positions 1..GaitouSuu; room for a whole roster of 200, which the
   // candidates of a sortie are drawn from.
   ArrayTo<i16, 200> GaitouBu{};
+  ArrayTo<i16, 4> GaitouSentaku{};  // positions of GaitouBu drawn for a computer army, 0 = none
 
   // Two states are equal when every field is: what a replay or a load must reproduce.
   bool operator==(const Form1&) const = default;

@@ -236,6 +236,38 @@ void ForEachField(Form& form, Visit&& visit) {
   VELMORA_FIELD(ButaiBuyuu, kNotSaved);
   VELMORA_FIELD(ShikiHikitsugi, kNotSaved);
   VELMORA_FIELD(ShutsugekiFlg, kNotSaved);
+  VELMORA_FIELD(GoryuuHei, kNotSaved);
+  VELMORA_FIELD(RoujouHei, kNotSaved);
+  VELMORA_FIELD(SenHeiKei, kNotSaved);
+  VELMORA_FIELD(Yumiya, kNotSaved);
+  VELMORA_FIELD(SenKunren, kNotSaved);
+  VELMORA_FIELD(ButaiSuu, kNotSaved);
+  VELMORA_FIELD(SenKyori, kNotSaved);
+  VELMORA_FIELD(SenNichi, kNotSaved);
+  VELMORA_FIELD(SenTurn, kNotSaved);
+  VELMORA_FIELD(GoryuuFlg, kNotSaved);
+  VELMORA_FIELD(EngunKun, kNotSaved);
+  VELMORA_FIELD(EngunBu, kNotSaved);
+  VELMORA_FIELD(EngunTouchaku, kNotSaved);
+  VELMORA_FIELD(EngunTettai, kNotSaved);
+  VELMORA_FIELD(EngunJoutai, kNotSaved);
+  VELMORA_FIELD(Higai, kNotSaved);
+  VELMORA_FIELD(HigaiNichi, kNotSaved);
+  VELMORA_FIELD(HigaiKei, kNotSaved);
+  VELMORA_FIELD(KeiryakuEE, kNotSaved);
+  VELMORA_FIELD(ShikiGen, kNotSaved);
+  VELMORA_FIELD(HoryoHei, kNotSaved);
+  VELMORA_FIELD(FushouKei, kNotSaved);
+  VELMORA_FIELD(SishaKei, kNotSaved);
+  VELMORA_FIELD(SenKekka, kNotSaved);
+  VELMORA_FIELD(ShouriKun, kNotSaved);
+  VELMORA_FIELD(HaibokuKun, kNotSaved);
+  VELMORA_FIELD(SinHonkyo, kNotSaved);
+  VELMORA_FIELD(HokakuBu, kNotSaved);
+  VELMORA_FIELD(HokakuSuu, kNotSaved);
+  VELMORA_FIELD(HoryoNo, kNotSaved);
+  VELMORA_FIELD(HoryoKun, kNotSaved);
+  VELMORA_FIELD(HoryoAiteKun, kNotSaved);
 
   // Input: the list or candidates a window shows
   VELMORA_FIELD(ListSuu, kNotSaved);
@@ -244,6 +276,7 @@ void ForEachField(Form& form, Visit&& visit) {
   VELMORA_FIELD(ListPageFlg, kNotSaved);
   VELMORA_FIELD(GaitouSuu, kNotSaved);
   VELMORA_FIELD(GaitouBu, kNotSaved);
+  VELMORA_FIELD(GaitouSentaku, kNotSaved);
 
   VELMORA_FIELD(ComOK, kNotSaved);
   VELMORA_FIELD(ZeiHoukoku, kNotSaved);

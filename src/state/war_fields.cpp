@@ -7,21 +7,45 @@ namespace velmora {
 void ClearWarHensuu() {
   // Every field of the war now running goes back to "no war"; the campaign's own state is not
   // touched. The battle screens' fields join here as they are built.
+  //
+  // The attacker's army slots are emptied; the defender's are left to the return of the
+  // generals after the war, which empties both sides' slots as it gives the generals back.
+  for (int s = 0; s <= 9; ++s) F.ButaiBu[s][F.KouKun] = 0;
   F.KouKun = 0;
   F.ShuKun = 0;
   F.TekiKun = 0;
   F.JunbiKun = 0;
   F.SenKeitai = 0;
   F.NokoriNichi = 0;
+  F.SenNichi = 0;
+  F.SenTurn = 0;
+  F.GoryuuFlg = false;
   F.ShutsugekiFlg = false;
   F.ShikiHikitsugi = 0;
   F.SentakuWaku = 0;
+  F.SenKekka = 0;
+  F.ShouriKun = F.HaibokuKun = 0;
+  F.SinHonkyo = 0;
+  F.HoryoNo = 0;
+  F.HoryoKun = F.HoryoAiteKun = 0;
+  F.GaitouSuu = 0;
+  F.GaitouBu = {};
+  F.GaitouSentaku = {};
+  F.HokakuBu = {};
   for (int k = 0; k <= kKunLast; ++k) {
-    F.ShutsuHei[k] = 0;
+    F.ShutsuHei[k] = F.GoryuuHei[k] = F.RoujouHei[k] = F.SenHeiKei[k] = 0;
+    F.Yumiya[k] = F.SenKunren[k] = 0;
+    F.ButaiSuu[k] = F.SenKyori[k] = 0;
     F.Shiki[k] = F.Kunren[k] = F.Hirou[k] = 0;
     F.ShikiMeter[k] = F.KunrenMeter[k] = F.HirouMeter[k] = 0;
     F.ButaiShogun[k] = F.ButaiBuyuu[k] = 0;
     F.Keiryaku[k] = 0;
+    F.EngunKun[k] = F.EngunBu[k] = F.EngunTouchaku[k] = F.EngunTettai[k] = F.EngunJoutai[k] = 0;
+    F.Higai[k] = F.HigaiNichi[k] = F.HigaiKei[k] = 0;
+    F.KeiryakuEE[k] = 0;
+    F.ShikiGen[k] = 0;
+    F.HoryoHei[k] = F.FushouKei[k] = F.SishaKei[k] = 0;
+    F.HokakuSuu[k] = 0;
   }
 }
 

@@ -141,6 +141,13 @@ TEST_F(Commands, SchemesNeverTakeTroopsOrWallsPastTheirFloor) {
   KousakuShuugekiJikkou();
   EXPECT_EQ(F.KunShubiHei[2], 0);
   EXPECT_EQ(F.KunKunrenHei[2], 0);
+  // 5997 trained of 6000 is 99 %: the raid takes 990 trained troops with 1000 troops.
+  F.KunKougekiHei[2] = 4000;
+  F.KunShubiHei[2] = 2000;
+  F.KunKunrenHei[2] = 5997;
+  F.KunKunren[2] = 99;
+  KousakuShuugekiJikkou();
+  EXPECT_EQ(F.KunKunrenHei[2], 5000) << "never more trained troops than troops";
 
   struct Case {
     int walls, lowest, highest;
