@@ -32,7 +32,7 @@ const std::string kRound =
 TEST(RivalTurnProgram, TheMonthsRunForYearsWhileThePlayerRests) {
   GameCopy game;
   std::string script = kPrelude;
-  for (int round = 0; round < 36; ++round) script += kRound;
+  for (int round = 0; round < 48; ++round) script += kRound;
   script += "dump " + (game / "end.json") + "\n";
   game.Write("script.txt", script);
   const ProgramRun run = RunProgram(
@@ -42,7 +42,7 @@ TEST(RivalTurnProgram, TheMonthsRunForYearsWhileThePlayerRests) {
       game / "output.txt");
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string dump = ReadFile(game / "end.json");
-  EXPECT_GE(Field(dump, "Nen"), 3) << "three dozen turns of rest take the game into its third year";
+  EXPECT_GE(Field(dump, "Nen"), 3) << "four dozen rounds of rest and answers take the game into its third year";
   const std::string trace = ReadFile(game / "trace.jsonl");
   EXPECT_NE(trace.find("\"GameMode\":34,"), std::string::npos) << "an envoy came and was answered";
 
@@ -58,7 +58,9 @@ TEST(RivalTurnProgram, TheMonthsRunForYearsWhileThePlayerRests) {
     const long long spare = std::stoll(line.substr(line.find("\"spare\":") + 8));
     const long long before = std::stoll(line.substr(line.find("\"spareBefore\":") + 14));
     const bool schemed = Has(line, "\"kind\":\"scheme");
-    if (spare != before) EXPECT_GE(spare, schemed ? -100 : 0) << line;
+    if (spare != before) {
+      EXPECT_GE(spare, schemed ? -100 : 0) << line;
+    }
   }
   EXPECT_GT(turns, 200) << "every rival's turn is traced";
   EXPECT_GT(wars, 0) << "the rivals made war";

@@ -72,6 +72,10 @@ void RecountRoster(int kun) {
 
 void RecountTroops(int kun) {
   if (!IsKunshu(kun)) return;
+  // Troops lost take trained troops by the lord's whole training percentage, which can fall a
+  // few short of the troops lost: never more trained troops than troops.
+  F.KunKunrenHei[kun] =
+      std::min(F.KunKunrenHei[kun], F.KunKougekiHei[kun] + F.KunShubiHei[kun]);
   ReHei(kun);
   CountHeiryoku(kun);
 }

@@ -42,7 +42,7 @@ void TraceTurn(const RivalStep& step, long long spareBefore) {
     for (int n = 1; n <= 4; ++n) w.Int(F.KunNaisei[n][L]);
     w.EndArray();
     w.Field("attack", F.KunKougekiHei[L]).Field("defence", F.KunShubiHei[L]);
-    w.Field("step", int(F.TakokuKoudou)).Field("kind", int(step.kind));
+    w.Field("step", int(F.TakokuKoudou)).Field("kind", std::string_view(KindName(step.kind)));
     w.Field("city", step.city).Field("partner", step.partner).Field("general", step.general);
     w.Field("gold", F.KunKane[L]).Field("spareBefore", spareBefore).Field("spare", SpareGold(L));
   });

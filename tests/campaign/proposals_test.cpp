@@ -482,6 +482,21 @@ const std::vector<Case>& Cases() {
          EXPECT_EQ(F.KunKane[3], 7000);
          EXPECT_EQ(F.KunKaihatsu[3], 35);
        }},
+      // Nearly all drilled: the whole training percentage takes a few trained troops too few,
+      // and the trained troops stop at the troops left.
+      {35,
+       [] {
+         BorderCityOf3();
+         F.KunShubiHei[3] = 5000;
+         F.KunKougekiHei[3] = 0;
+         F.KunKunrenHei[3] = 4999;
+         Recount(3);
+       },
+       [] { Teiketsu(L, 3); }, nullptr,
+       [](const SingenKekka&) {
+         EXPECT_EQ(F.KunShubiHei[3], 3500);
+         EXPECT_EQ(F.KunKunrenHei[3], 3500);
+       }},
       {36, ThreeCities, [] { F.ToshiKun[7] = 0; F.KunToshiSuu[L] = 2; }, NoSubjects,
        [](const SingenKekka&) { EXPECT_EQ(F.KunSihai[L], 100); }},
       {37, [] {}, [] { F.ToshiJouheki[2] = 499; }, [] { EXPECT_EQ(F.SelTo, 2); },
