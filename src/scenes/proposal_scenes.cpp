@@ -127,10 +127,7 @@ void AssassinatedScene() {
 }
 
 void CallToArmsNoticeScene() {
-  LayoutS([] {
-    const std::string line = CallToArmsNotice(KunName(F.NowKun));
-    MojiKage(U.Display[1], kMessageCentre - MapTextWidth(11, line) / 2, 142, line);
-  });
+  LayoutS([] { ColouredLine(kMessageCentre, 142, CallToArmsNotice(KunName(F.NowKun))); });
   UnrollAnimation();
 }
 

@@ -93,9 +93,13 @@ int ZaiyaCityOf(int bu) {
   return 0;
 }
 
-std::string CallToArmsNotice(const std::string& lord) {
-  const std::vector<std::string> lines = StyleLines(kModeCallToArmsNotice, 0, {{"lord", lord}});
-  return lines.empty() ? std::string() : lines.front();
+std::vector<TextPiece> CallToArmsNotice(const std::string& lord) {
+  const std::vector<std::string> lines = StyleLines(kModeCallToArmsNotice, 0);
+  std::vector<TextPiece> pieces;
+  if (lines.empty()) return pieces;
+  for (LinePiece& piece : SplitPlaceholders(lines.front(), {{"lord", lord}}))
+    pieces.emplace_back(std::move(piece.text), piece.name.empty() ? kPlainText : LordColour());
+  return pieces;
 }
 
 ProposalSubjects SubjectsInHand() {

@@ -32,8 +32,9 @@ const SingenKekka& OutcomeInHand();
 // The city whose free generals now include general bu; 0 when none does.
 int ZaiyaCityOf(int bu);
 
-// The notice that the acting lord `lord` sends a call to arms round the land.
-std::string CallToArmsNotice(const std::string& lord);
+// The notice that the acting lord `lord` sends a call to arms round the land, his name in the
+// lords' colour.
+std::vector<TextPiece> CallToArmsNotice(const std::string& lord);
 
 // The subjects as the small map's rows write them; empty where the proposal names none.
 struct ProposalSubjects {
