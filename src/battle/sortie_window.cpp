@@ -15,12 +15,14 @@ constexpr int kFirstSlotButton = 68, kLastSlotButton = 75;
 
 void CandidateFace() {
   const int top = F.ListTop + 1;
-  const int bu = top >= 1 && top < int(F.GaitouBu.size()) ? F.GaitouBu[std::size_t(top)] : 0;
+  const int bu = top >= 1 && top <= F.GaitouSuu ? F.GaitouBu[std::size_t(top)] : 0;
   if (bu > 0 && bu <= kBushoLast) {
     KaoByouga(9, 9, bu, 1, 0);
   } else {
+    // No candidate listed: the face's place stays dark.
     constexpr int kFaceX = 144, kFaceY = 144, kFaceW = 96, kFaceH = 112;
-    GazouTensou(U.Display[1], kFaceX, kFaceY, kFaceW, kFaceH, U.Display[2], kFaceX, kFaceY);
+    plat::FillBox(U.Display[1], kFaceX - 2, kFaceY - 2, kFaceX + kFaceW + 2, kFaceY + kFaceH + 2,
+                  plat::Rgb(0, 0, 0));
   }
 }
 

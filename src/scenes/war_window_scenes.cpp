@@ -78,7 +78,7 @@ void CandidateRow(int x, int y, int bu, int code) {
   int rating = F.BuShogun[bu];
   if (code == 71) rating = F.BuGunshi[bu];
   if (code >= 72 && code <= 75) rating = F.BuBuyuu[bu];
-  MojiKage(d, x + 64, y, HyoukaMoji(rating, 1));
+  MojiKage(d, x + 58, y, HyoukaMoji(rating, 1));
   if (F.BuMibun[bu] == 1) return;
   const int gen = std::max<int>(F.BuFumanGen[bu], 1);
   const int steps = std::clamp(F.BuFuman[bu] * 100 / gen / 15, 0, 7);
@@ -132,8 +132,8 @@ void HeiAndYumiya() {
 void HyoujiGBusho() {
   ListPlate(72, 284, 256, 500);
   Label(91, 291, "名前");
-  Label(142, 291, "能力");
-  Label(172, 291, "不満");
+  Label(132, 291, "能力");
+  Label(170, 291, "不満");
   for (int r = 0; r < 5; ++r) {
     const int y = 312 + 32 * r;
     for (int k = 0; k < 32; k += 4) plat::DrawLine(Work(), 74, y + k, 254, y + k, kListGround);

@@ -5,6 +5,8 @@
 #include "draw/drawing.h"
 #include "engine/sound.h"
 #include "map/main_map.h"
+#include "map/map_panel.h"
+#include "state/derived.h"
 #include "scenes/war_window_scenes.h"
 #include "screens/war_start.h"
 #include "state/form1.h"
@@ -58,6 +60,10 @@ void ClickShutsujin() {
     const bool acted = com <= 63 ? HeisiZougen(com) : YumiyaZougen(com);
     if (acted) KoukaOn(21);
     ResetSWindow(0, 0, 1, 0);
+    // The side panel follows: the gold paid and the troops left at home.
+    ReSHei();
+    ResetData(0, 1, 1);
+    MasuTensou(1, 0, 34, 17, 48, 35);
   } else if (com >= 68 && com <= 75) {
     KoukaOn(5);
     ChooseSortieSlot(com);
