@@ -178,8 +178,8 @@ void JoushuDisplay() {
   plat::Surface& d = Work();
   ListPlate(112, 184, 272, 380);
   Label(128, 190, "名前");
-  Label(198, 190, "将軍");
-  Label(230, 190, "不満");
+  Label(178, 190, "将軍");
+  Label(214, 190, "不満");
   for (int r = 0; r < 5; ++r) {
     const int y = 216 + 32 * r;
     plat::DrawLine(d, 114, y, 270, y, kRowLine);

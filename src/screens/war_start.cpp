@@ -81,6 +81,8 @@ void SentouShoriEM() {
     ++F.SentouJun;
     if (F.SelTo != F.KunHonkyo[me]) {
       F.GameMode = kModeCityLordPrompt;
+      ResetMap();
+      MasuTensou(1, 0, 0, 0, 34, 36);
       CityLordPromptScene();
       Matsu(1000);
       F.GaitouSuu = 0;
@@ -89,6 +91,7 @@ void SentouShoriEM() {
       GaitouSakusei(100);
       SetListPage();
       F.WindowState = kWindowWarStart;
+      ResetMap();
       JoushuBase();
       WaitFor(kRequestCityLordChoice);
       return;
@@ -101,6 +104,7 @@ void SentouShoriEM() {
     ++F.SentouJun;
     if (F.KunKougekiHei[me] > 0 && F.ToshiEnkyori[F.SelTo][F.KunHonkyo[F.ShuKun]] != 30) {
       F.GameMode = kModeOfferRelief;
+      ResetMap();
       ReliefQuestionScene();
       WaitFor(kRequestOfferRelief);
       return;
