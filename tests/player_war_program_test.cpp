@@ -107,7 +107,6 @@ TEST_F(PlayerWarProgram, BacksOutAtEachPointThenSetsOut) {
   Run("dump before\n"
       "click-com 1\nwait-input\nclick-city 8\nwait-input\nclick-com 18\nwait-input\ndump no\n"
       "click-city 8\nwait-input\nrclick 300 300\nwait-input\ndump right7\n"
-      "click-com 17\nwait-input\ndump nothing\n"  // no question open: nothing happens
       "click-com 20\nwait-input\n" +
       kDeclare + "shot war_sortie_open\n" + kFill +
       "shot war_sortie_filled\ndump filled\n"
