@@ -71,7 +71,6 @@ void BattleStandInTick(int timer) {
   // The defender's morale from whoever leads his men: the commander in the field, the city
   // lord on the walls.
   CountShiki(F.ShuKun, F.SenKeitai == 2 ? 1 : 9);
-  HensuuHosei("shiki");
   int day = F.SenNichi;
   for (;;) {
     int code = 0;
