@@ -70,6 +70,9 @@ TEST_F(CampaignSoak, FourYearsOfRestingWhileTheRivalsPlayLeaveTheStateWhole) {
       // puts before him (a call to arms, a general taken from him), closed.
       case 26: ClickCommand(++proposals % 2 ? 21 : 22); break;
       case -200: case 75: case 77: ClickCommand(22); break;
+      // A rival marches on one of his cities: no city lord named, and no army sent out.
+      case 67: ClickCommand(89); break;
+      case 68: ClickCommand(18); break;
       default: FAIL() << "the game waits in mode " << F.GameMode << ", window " << F.WindowState;
     }
   }

@@ -47,6 +47,8 @@ TEST(Script, ABadLineIsNamedWithItsNumber) {
       {"hold-space maybe", "s.txt:1: hold-space needs on or off"},
       {"shot ../../etc/x", "s.txt:1: a shot name cannot hold '/'"},
       {"quit now", "s.txt:1: quit takes nothing"},
+      {"war-result 0", "s.txt:1: war-result needs a result code 1..255"},
+      {"war-result 31 2", "s.txt:1: war-result needs a result code 1..255"},
       {"wait-input 0", "s.txt:1: wait-input takes at most one limit in milliseconds"},
   };
   for (const Case& c : cases) {

@@ -607,27 +607,39 @@ struct SortieRedraw : WindowsTest {
   }
 };
 
-TEST_F(SortieRedraw, TheFaceAreaShowsTheTopCandidateOrTheBackground) {
+TEST_F(SortieRedraw, TheFaceAreaShowsTheTopCandidateOrStaysDark) {
   F.ListTop = 5;
+  F.GaitouSuu = 6;
   F.GaitouBu[6] = 0;
   velmora::ResetSWindow(1, 0, 0, 0);
-  EXPECT_TRUE(AllOf(U.Display[1], 144, 144, 96, 112, Rgb(2, 2, 2)));
-  EXPECT_EQ(U.Display[1].at(143, 144), Rgb(1, 1, 1));
-  EXPECT_EQ(U.Display[1].at(240, 200), Rgb(1, 1, 1));
+  // The window stands in the work buffer alone, so an empty face is its own dark plate rather
+  // than the map behind it.
+  EXPECT_TRUE(AllOf(U.Display[1], 144, 144, 96, 112, Rgb(0, 0, 0)));
+  EXPECT_EQ(U.Display[1].at(141, 144), Rgb(1, 1, 1));
+  EXPECT_EQ(U.Display[1].at(243, 200), Rgb(1, 1, 1));
 
   F.GaitouBu[6] = 17;
   velmora::ResetSWindow(1, 0, 0, 0);
   EXPECT_EQ(U.Display[1].at(16 * 9 - 5, 200), Rgb(42, 32, 26)) << "the face's graded frame";
+  F.GaitouSuu = 5;
+  velmora::ResetSWindow(1, 0, 0, 0);
+  EXPECT_EQ(U.Display[1].at(200, 200), Rgb(0, 0, 0)) << "a stale entry past the list is no candidate";
 }
 
 TEST_F(SortieRedraw, SlotButtonsShowTheirGeneralsAndTheChosenOneIsMarked) {
+  auto whites = [](int x0, int y0, int w, int h) {
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) n += U.Display[1].at(x, y) == kWhite;
+    return n;
+  };
   F.BuName[30] = "関羽";
   F.ButaiBu[2][4] = 30;  // button 69
   F.SentakuWaku = 71;
   velmora::ResetSWindow(0, 0, 0, 1);
   const int x1 = U.ComX1[69], y1 = U.ComY1[69];
-  EXPECT_GT(Inked(x1, y1, 40, 24), 20) << "the name ends at x1 + 38";
-  EXPECT_EQ(Inked(U.ComX1[70], U.ComY1[70], 80, 24), 0) << "an empty slot shows nothing";
+  EXPECT_GT(whites(x1 + 3, y1 + 3, 40, 18), 10) << "the name ends at x1 + 38";
+  EXPECT_EQ(whites(U.ComX1[70] + 3, U.ComY1[70] + 3, 74, 18), 0) << "an empty slot shows no name";
   EXPECT_TRUE(AllOf(U.Display[2], 0, 0, 768, 576, Rgb(2, 2, 2))) << "nothing goes to the background";
   const int cx = U.ComX1[71], cy = U.ComY1[71];
   EXPECT_EQ(U.Display[1].at(cx + 2, cy + 10), kWhite);
@@ -636,11 +648,12 @@ TEST_F(SortieRedraw, SlotButtonsShowTheirGeneralsAndTheChosenOneIsMarked) {
   EXPECT_EQ(U.Display[1].at(cx + 6, cy + 10), Rgb(60, 60, 60));
   EXPECT_EQ(U.Display[1].at(U.ComX2[71] - 2, cy + 10), kWhite);
 
-  U.Display[1].Fill(Rgb(1, 1, 1));
+  // A general taken out of his slot leaves no name behind, and no slot chosen, no mark.
   F.SentakuWaku = 0;
   F.ButaiBu[2][4] = 0;
   velmora::ResetSWindow(0, 0, 0, 1);
-  EXPECT_EQ(Inked(0, 0, 768, 576), 0) << "no slot chosen, no mark";
+  EXPECT_EQ(whites(x1 + 3, y1 + 3, 74, 18), 0);
+  EXPECT_NE(U.Display[1].at(cx + 2, cy + 10), kWhite);
 }
 
 }  // namespace

@@ -5,21 +5,24 @@
 #include "draw/faces.h"
 #include "draw/text_routines.h"
 #include "draw/ui.h"
+#include "scenes/war_window_scenes.h"
 #include "state/form1.h"
 
 namespace velmora {
 namespace {
 
-constexpr int kFirstSlotButton = 67, kLastSlotButton = 75;
+constexpr int kFirstSlotButton = 68, kLastSlotButton = 75;
 
 void CandidateFace() {
   const int top = F.ListTop + 1;
-  const int bu = top >= 1 && top < int(F.GaitouBu.size()) ? F.GaitouBu[std::size_t(top)] : 0;
+  const int bu = top >= 1 && top <= F.GaitouSuu ? F.GaitouBu[std::size_t(top)] : 0;
   if (bu > 0 && bu <= kBushoLast) {
     KaoByouga(9, 9, bu, 1, 0);
   } else {
+    // No candidate listed: the face's place stays dark.
     constexpr int kFaceX = 144, kFaceY = 144, kFaceW = 96, kFaceH = 112;
-    GazouTensou(U.Display[1], kFaceX, kFaceY, kFaceW, kFaceH, U.Display[2], kFaceX, kFaceY);
+    plat::FillBox(U.Display[1], kFaceX - 2, kFaceY - 2, kFaceX + kFaceW + 2, kFaceY + kFaceH + 2,
+                  plat::Rgb(0, 0, 0));
   }
 }
 
@@ -28,8 +31,9 @@ void SlotNames() {
   const int side = F.JunbiKun;
   if (side < 0 || side > kKunLast) return;
   for (int button = kFirstSlotButton; button <= kLastSlotButton; ++button) {
-    const int bu = F.ButaiBu[std::size_t(button - kFirstSlotButton)][std::size_t(side)];
-    if (bu < 0 || bu > kBushoLast) continue;
+    const int bu = F.ButaiBu[std::size_t(button - 67)][std::size_t(side)];
+    PutWWCom(button);
+    if (bu <= 0 || bu > kBushoLast) continue;
     const int x1 = U.ComX1[std::size_t(button)], y1 = U.ComY1[std::size_t(button)];
     const std::string& name = F.BuName[std::size_t(bu)];
     MojiMigiyose(d, x1 + 37, y1 + 7, 11, true, plat::Rgb(0, 0, 0), name);
@@ -55,13 +59,11 @@ void SlotNames() {
 
 void ResetSWindow(int Kao, int GaiBu, int HeiYumi, int BuYaku) {
   if (Kao == 1) CandidateFace();
-  if (GaiBu == 1) {
-    // The candidate rows (HyoujiGBusho) join in here.
-  }
-  if (HeiYumi == 1) {
-    // Troops and arrows (HeisiZougen, ReSHei, YumiyaZougen, HeiAndYumiya) join in here.
-  }
+  if (GaiBu == 1) HyoujiGBusho();
+  // The buttons have already moved the troops and arrows; only their digits are drawn again.
+  if (HeiYumi == 1) HeiAndYumiya();
   if (BuYaku == 1) SlotNames();
+  MasuTensou(1, 0, 3, 8, 31, 32);
 }
 
 }  // namespace velmora

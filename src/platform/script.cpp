@@ -50,6 +50,7 @@ bool ParseScript(const std::string& text, const std::string& fileName,
       {"hold-space", Verb::HoldSpace}, {"advance", Verb::Advance},
       {"wait-input", Verb::WaitInput}, {"shot", Verb::Shot},
       {"dump", Verb::Dump},           {"set", Verb::Set},
+      {"war-result", Verb::WarResult},
       {"quit", Verb::Quit}};
 
   // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of line 1.
@@ -121,6 +122,10 @@ bool ParseScript(const std::string& text, const std::string& fileName,
         if (args != 2 || !ParseInt(w[2], c.value))
           return fail("set needs a field name and a whole number");
         c.name = w[1];
+        break;
+      case Verb::WarResult:
+        if (args != 1 || !ParseInt(w[1], c.a) || c.a < 1 || c.a > 255)
+          return fail("war-result needs a result code 1..255");
         break;
       case Verb::Quit:
         if (args != 0) return fail("quit takes nothing");

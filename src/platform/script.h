@@ -4,6 +4,7 @@
 //   key NAME [shift] [ctrl]                (ESC, G, SPACE, ENTER, a letter or a digit)
 //   hold-space on|off | advance MS | wait-input [MS] | shot NAME | dump FILE | quit
 //   set FIELD VALUE                        (one field of the game state, as the dump names it)
+//   war-result CODE                        (the next war decided with CODE when the attacker arrives)
 #pragma once
 
 #include <string>
@@ -13,7 +14,7 @@ namespace plat {
 
 struct ScriptCommand {
   enum class Verb { Click, RightClick, Move, ClickCom, ClickCity, Key, HoldSpace, Advance,
-                    WaitInput, Shot, Dump, Set, Quit };
+                    WaitInput, Shot, Dump, Set, WarResult, Quit };
   Verb verb = Verb::Quit;
   int line = 0;
   int a = 0, b = 0;          // coordinates, a number, a key code, milliseconds

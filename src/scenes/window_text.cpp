@@ -9,6 +9,7 @@
 #include "scenes/alliance_scheme_texts.h"
 #include "scenes/command_texts.h"
 #include "scenes/option_window.h"
+#include "scenes/war_window_scenes.h"
 #include "state/form1.h"
 #include "state/roster_bounds.h"
 #include "state/modes.h"
@@ -57,6 +58,7 @@ void WString() {
     case kModeAllianceRefused: AllianceWindowText(); break;
     case kModeSchemeVolunteer: case kModeSchemeUnderWay: case kModeSchemeRaid:
     case kModeSchemeWallDamage: case kModeSchemeFailed: SchemeWindowText(); break;
+    case kModeCityLordPrompt: case kModeOfferRelief: WarStartWindowText(); break;
     default: break;  // the texts of the other windows join in with their screens
   }
 }

@@ -3,6 +3,7 @@
 #include "campaign/capital.h"
 #include "draw/pictures.h"
 #include "draw/ui.h"
+#include "engine/machine.h"
 #include "engine/pacing.h"
 #include "engine/sound.h"
 #include "map/gold_counter.h"
@@ -12,6 +13,7 @@
 #include "screens/main_com.h"
 #include "screens/scene_presenter.h"
 #include "screens/turn_end.h"
+#include "screens/war_start.h"
 #include "state/form1.h"
 #include "state/modes.h"
 
@@ -87,10 +89,23 @@ void KetteiKougeki() {
 }
 
 void AnswerWar() {
-  // "はい" raises the army in the sortie window, which answers it there.
-  if (F.SelCom == 18) Cansel();
+  if (F.SelCom == 18) {
+    Cansel();
+    return;
+  }
+  if (F.SelCom != 17) return;
+  // "はい": the army is named in the sortie window, which the processing timer then answers.
+  KoukaOn(5);
+  F.GameMode = kModeSortie;
+  OpenSortieWindow();
+  F.GameMode = kRequestSortie;
+  SetInterval(ShoriTimer, 1);
 }
 
-void BackToWarTarget() { BackToChoice(kModeWarTarget); }
+void BackToWarTarget() {
+  // No war is left behind by backing out of its question: KouKun alone says one is running.
+  F.KouKun = F.ShuKun = F.TekiKun = 0;
+  BackToChoice(kModeWarTarget);
+}
 
 }  // namespace velmora

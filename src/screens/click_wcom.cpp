@@ -6,6 +6,7 @@
 #include "screens/rival_offer.h"
 #include "screens/scheme_dialogs.h"
 #include "screens/save_load.h"
+#include "screens/war_start.h"
 #include "state/form1.h"
 #include "state/modes.h"
 
@@ -24,6 +25,7 @@ void ClickWCom() {
     case kModeSchemeVolunteer: AnswerVolunteer(); break;
     case kModeRivalAllianceOffer: AnswerRivalOffer(); break;
     case kModeConfirmSave: AnswerSaveQuestion(); break;
+    case kModeOfferRelief: AnswerRelief(); break;
     default: break;  // the answers of the other dialogues join in with their screens
   }
 }

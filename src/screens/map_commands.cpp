@@ -22,7 +22,7 @@ constexpr ClickRoute kWarTargetRoutes[] = {
     {kWindowWarTarget + 20, kWindowWarTarget + 20, true, Cansel}};
 // "はい" is answered by the sortie window.
 constexpr ClickRoute kConfirmWarRoutes[] = {
-    {kWindowWarTarget + 18, kWindowWarTarget + 18, true, ClickWCom}};
+    {kWindowWarTarget + 17, kWindowWarTarget + 18, true, ClickWCom}};
 constexpr ClickRoute kAllianceTargetRoutes[] = {
     {kWindowAllianceTarget, kWindowAllianceTarget, true, KetteiDoumei},
     {kWindowAllianceTarget + 20, kWindowAllianceTarget + 20, true, Cansel}};

@@ -6,7 +6,9 @@
 #include "draw/ui.h"
 #include "engine/sound.h"
 #include "screens/hit_test.h"
+#include "screens/click_wcom.h"
 #include "screens/screens.h"
+#include "screens/war_start.h"
 #include "state/form1.h"
 #include "state/modes.h"
 
@@ -51,6 +53,15 @@ constexpr ButtonRun kCityLordChoice[] = {{81, 89, Edge::Strict}};
 
 constexpr HitRule kSortie = {CityTest::None, ButtonTest::Command, kSortieWindow};
 
+constexpr ClickRoute kSortieRoutes[] = {
+    {kWindowWarTarget + 51, kWindowWarTarget + 75, true, ClickShutsujin}};
+constexpr ClickRoute kDefenderSortieRoutes[] = {
+    {kWindowWarTarget + 51, kWindowWarTarget + 75, true, ClickShutsujin}};
+constexpr ClickRoute kCityLordRoutes[] = {
+    {kWindowWarStart + 81, kWindowWarStart + 89, true, ClickJoushu}};
+constexpr ClickRoute kReliefRoutes[] = {
+    {kWindowWarStart + 17, kWindowWarStart + 18, true, ClickWCom}};
+
 constexpr ModeRequest kSortieRequests[] = {{kRequestSortie, kModeSortie, kUnchanged}};
 constexpr ModeRequest kCityLordRequests[] = {
     {kRequestCityLordChoice, kModeCityLordChoice, kUnchanged}};
@@ -63,20 +74,29 @@ constexpr Screen kScreens[] = {
      .name = "sortie",
      .hit = kSortie,
      .hover = SortieHover,
+     .cancel = CancelSortie,
+     .routes = kSortieRoutes,
      .requests = kSortieRequests},
     {.mode = kModeCityLordChoice,
      .name = "city-lord choice",
      .hit = {CityTest::None, ButtonTest::Command, kCityLordChoice},
      .hover = CityLordHover,
+     .cancel = CancelCityLord,
+     .cancelShowsWorkBuffer = false,
+     .routes = kCityLordRoutes,
      .requests = kCityLordRequests},
     {.mode = kModeOfferRelief,
      .name = "offer of relief",
      .hit = {CityTest::None, ButtonTest::Command, kDialogAnswers},
+     .routes = kReliefRoutes,
      .requests = kReliefRequests},
     {.mode = kModeDefenderSortie,
      .name = "defender's sortie",
      .hit = kSortie,
      .hover = SortieHover,
+     .cancel = CancelDefenderSortie,
+     .cancelShowsWorkBuffer = false,
+     .routes = kDefenderSortieRoutes,
      .requests = kDefenderRequests},
 };
 

@@ -5,6 +5,7 @@
 
 #include "draw/ui.h"
 #include "engine/machine.h"
+#include "screens/battle_stand_in.h"
 #include "shell/input.h"
 #include "shell/program.h"
 #include "shell/strategy_clock.h"
@@ -27,6 +28,7 @@ void GameHooks::OnTimer(int timer) {
     case ShoriTimer: ShoriTimer_Timer(); break;
     case MidiTimer: MidiTimer_Timer(); break;
     case SenryakuTimer: SenryakuTimer_Timer(); break;
+    case YasenTimer: case KoujouTimer: BattleStandInTick(timer); break;
     default: break;  // the battle, siege and ending clocks join here as they are built
   }
 }

@@ -6,6 +6,7 @@
 #include "draw/ui.h"
 #include "engine/machine.h"
 #include "platform/image_io.h"
+#include "screens/battle_stand_in.h"
 #include "platform/text_escape.h"
 #include "platform/whole_file.h"
 #include "shell/script_targets.h"
@@ -108,6 +109,9 @@ ScriptResult RunScript(const std::vector<plat::ScriptCommand>& commands, const s
         if (!SetField(F, c.name, c.value, why)) return fail(2, c, plat::EscapeControls(why));
         break;
       }
+      case Verb::WarResult:
+        SetScriptedWarResult(c.a);
+        break;
       case Verb::Quit:
         return {};
     }

@@ -225,6 +225,9 @@ void ForEachField(Form& form, Visit&& visit) {
   VELMORA_FIELD(SengoSerifuFlg, kNotSaved);
   VELMORA_FIELD(JunbiKun, kNotSaved);
   VELMORA_FIELD(SentakuWaku, kNotSaved);
+  VELMORA_FIELD(WarikomiFlg, kNotSaved);
+  VELMORA_FIELD(SentouJun, kNotSaved);
+  VELMORA_FIELD(GamenHei, kNotSaved);
   VELMORA_FIELD(ShutsuHei, kNotSaved);
   VELMORA_FIELD(Shiki, kNotSaved);
   VELMORA_FIELD(Kunren, kNotSaved);

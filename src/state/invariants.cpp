@@ -47,6 +47,10 @@ void CheckOwnership(const Form1& f, std::vector<std::string>& out) {
 void CheckLordAtHead(const Form1& f, std::vector<std::string>& out) {
   for (int k = 1; k <= kKunLast; ++k) {
     if (f.KunSeizon[k] != 1) continue;
+    // While a war runs a lord who leads his army (slot 1) or holds his city (slot 9) has left
+    // his roster for it, which may be empty meanwhile.
+    const bool inWar = f.KouKun != 0 && (k == f.KouKun || k == f.ShuKun);
+    if (inWar && (f.ButaiBu[1][k] == f.KunBu[k] || f.ButaiBu[9][k] == f.KunBu[k])) continue;
     if (f.KunBushoSuu[k] == 0) {
       out.push_back(Say("lord ", k, " is in the game but has no generals (KunBushoSuu is 0)"));
     } else if (f.KunBusho[1][k] != f.KunBu[k]) {
@@ -136,7 +140,10 @@ void CheckRanges(const Form1& f, std::vector<std::string>& out) {
     }
   }
   for (int k = 1; k <= kKunLast; ++k) {
-    const std::int64_t total = std::int64_t(f.KunKougekiHei[k]) + f.KunShubiHei[k];
+    std::int64_t total = std::int64_t(f.KunKougekiHei[k]) + f.KunShubiHei[k];
+    // A side's troops in a war are out of his pools until they come home.
+    if (f.KouKun != 0 && (k == f.KouKun || k == f.ShuKun))
+      total += std::int64_t(f.ShutsuHei[k]) + f.GoryuuHei[k] + f.RoujouHei[k];
     if (f.KunKunrenHei[k] > total) {
       out.push_back(Say("lord ", k, " has ", N(f.KunKunrenHei[k]), " trained troops but only ",
                         total, " troops"));

@@ -23,6 +23,8 @@ void ClearWarHensuu() {
   F.ShutsugekiFlg = false;
   F.ShikiHikitsugi = 0;
   F.SentakuWaku = 0;
+  F.WarikomiFlg = false;
+  F.SentouJun = 0;
   F.SenKekka = 0;
   F.ShouriKun = F.HaibokuKun = 0;
   F.SinHonkyo = 0;
@@ -44,6 +46,7 @@ void ClearWarHensuu() {
     F.Higai[k] = F.HigaiNichi[k] = F.HigaiKei[k] = 0;
     F.KeiryakuEE[k] = 0;
     F.ShikiGen[k] = 0;
+    F.GamenHei[k] = 0;
     F.HoryoHei[k] = F.FushouKei[k] = F.SishaKei[k] = 0;
     F.HokakuSuu[k] = 0;
   }

@@ -165,6 +165,24 @@ TEST(Invariants, FallenLordIsNotCheckedForOwnershipOrHisOwnPlace) {
   EXPECT_EQ(Joined(CheckInvariants(*f)), "");
 }
 
+TEST(Invariants, DuringAWarALordMayLeadHisArmyOrHoldHisCityAndHisTroopsMayBeInTheField) {
+  // Lord 2 attacks lord 1: he leads his army himself, his roster left empty, and his troops
+  // march; lord 1 holds the city himself and keeps his place.
+  auto f = Consistent();
+  f->KouKun = 2;
+  f->ShuKun = 1;
+  f->ButaiBu[1][2] = 5;
+  f->KunBushoSuu[2] = 0;
+  f->KunBusho[1][2] = 0;
+  f->ButaiBu[9][1] = 1;
+  f->ShutsuHei[2] = 2000;
+  f->KunKougekiHei[2] = 0;
+  EXPECT_EQ(Joined(CheckInvariants(*f)), "");
+  // Once the war is over the same state is broken: he must be home.
+  f->KouKun = f->ShuKun = 0;
+  EXPECT_NE(Joined(CheckInvariants(*f)), "");
+}
+
 // ---- The membership lists ----
 
 struct PackedList {
