@@ -276,6 +276,11 @@ struct Form1 {
   ArrayTo<i16, kKunLast> HokakuSuu{};
   i16 HoryoNo = 0;                     // position of the prisoner being treated
   i16 HoryoKun = 0, HoryoAiteKun = 0;  // the lord treating his prisoners, and the other side
+  // The phase of the war's set-up; after the war, 1 while the player holds audiences of his
+  // prisoners (the map under their window is put back when they are done).
+  i16 SentouJun = 0;
+  // A notice that interrupts has been shown: after the war, the notice of captured generals.
+  bool WarikomiFlg = false;
 
   // ---- Input (transient): the list or candidates a window shows, read by the mouse's hover ----
   i16 ListSuu = 0;               // entries of the list in the city-information window

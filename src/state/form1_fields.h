@@ -267,6 +267,8 @@ void ForEachField(Form& form, Visit&& visit) {
   VELMORA_FIELD(HokakuSuu, kNotSaved);
   VELMORA_FIELD(HoryoNo, kNotSaved);
   VELMORA_FIELD(HoryoKun, kNotSaved);
+  VELMORA_FIELD(SentouJun, kNotSaved);
+  VELMORA_FIELD(WarikomiFlg, kNotSaved);
   VELMORA_FIELD(HoryoAiteKun, kNotSaved);
 
   // Input: the list or candidates a window shows

@@ -28,6 +28,8 @@ void ClearWarHensuu() {
   F.SinHonkyo = 0;
   F.HoryoNo = 0;
   F.HoryoKun = F.HoryoAiteKun = 0;
+  F.SentouJun = 0;
+  F.WarikomiFlg = false;
   F.GaitouSuu = 0;
   F.GaitouBu = {};
   F.GaitouSentaku = {};
