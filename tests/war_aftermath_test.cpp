@@ -69,6 +69,11 @@ class PlayersAftermath : public GameFixture {
     velmora::MasuTensou(1, 0, 0, 0, 48, 36);
     // The title the game folder's start asks for is not wanted here.
     velmora::SetInterval(velmora::ShoriTimer, 0);
+    velmora::M().checkInvariants = true;  // after every event the player's windows handle
+  }
+  void TearDown() override {
+    velmora::M().checkInvariants = false;
+    GameFixture::TearDown();
   }
 
   // A rival with at least `cities` cities.
