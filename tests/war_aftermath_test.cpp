@@ -240,10 +240,15 @@ TEST_F(PlayersAftermath, ThePlayerTakesACityAndHearsHisPrisoners) {
 TEST_F(PlayersAftermath, TheDefenderTakesInHisCapturedSoldiersAndReleasesHisPrisonersAtOnce) {
   const int rival = RivalWith(1);
   ASSERT_NE(rival, 0);
+  F.KunKougekiHei[me] = 0;  // room for the captured soldiers under his ceiling
   Decided(rival, me, kMyCity, 12);  // the attacker beaten in the field
-  F.KunHeiMax[me] = F.KunKougekiHei[me] + F.KunShubiHei[me] + 10000;
   F.KunKane[me] = 5000;
   F.HoryoHei[me] = 3600;
+  // The attacker took 2000 of the player's soldiers but cannot keep them: he lets them go.
+  F.KunKougekiHei[rival] = F.KunShubiHei[rival] = 0;  // room for them under his ceiling
+  F.ShutsuHei[rival] = 2000;
+  F.HoryoHei[rival] = 2000;
+  F.KunKane[rival] = 500;
   // A general of the attacker is caught; and he caught one of the player's.
   const int prisoner = Capture(rival, me, 3);
   const int mine = Capture(me, rival);
@@ -261,13 +266,14 @@ TEST_F(PlayersAftermath, TheDefenderTakesInHisCapturedSoldiersAndReleasesHisPris
   Click(18);  // 解放, all of them
   EXPECT_NE(velmora::FindKunBusho(F, rival, prisoner), 0);
   EXPECT_EQ(F.KunMeisei[me], std::min(100, std::min(100, fame + 5) + 5));
+  EXPECT_EQ(F.KunKougekiHei[me], attack + 3000 + 2000) << "his own soldiers came back";
   // The attacker's own decision on the general he caught is announced.
   const bool accounted = velmora::FindKunBusho(F, rival, mine) != 0 ||
                          velmora::FindKunBusho(F, me, mine) != 0 || F.BuKyuyou[mine] == 0;
   EXPECT_TRUE(accounted);
   ExpectBackOnTheClock();
   const std::set<int> seen = ModesSeen();
-  for (int mode : {64, 35, 38, 36, 33}) EXPECT_TRUE(seen.count(mode)) << "scene " << mode;
+  for (int mode : {64, 35, 38, 36, 33, 31}) EXPECT_TRUE(seen.count(mode)) << "scene " << mode;
   EXPECT_TRUE(seen.count(54) + seen.count(55) + seen.count(56)) << "the rival's decision";
   Keep("aftermath_defended");
 }
