@@ -1,6 +1,8 @@
 #include "scenes/aftermath_scenes.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "draw/drawing.h"
 #include "draw/faces.h"

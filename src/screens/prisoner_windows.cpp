@@ -4,7 +4,6 @@
 
 #include "campaign/fame.h"
 #include "draw/frames.h"
-#include "draw/drawing.h"
 #include "engine/machine.h"
 #include "engine/pacing.h"
 #include "engine/sound.h"
