@@ -83,6 +83,13 @@ inline constexpr SpokenMode kSpokenModes[] = {
     {kModeGeneralLeaves, 1, 10, {"kin", "city"}},
     // An assassinated general's last words to the lord he served.
     {kModeGeneralAssassinated, 1, 10, {"lord"}},
+    // A prisoner before the lord who captured him: his greeting, his answer to employment,
+    // release and beheading, and his refusal to serve.
+    {kModePrisonerFate, 1, 10, {"lord"}},
+    {kModePrisonerEmployed, 1, 10, {"lord"}},
+    {kModePrisonerFreed, 1, 10, {"lord"}},
+    {kModePrisonerExecuted, 1, 10, {"lord"}},
+    {kModePrisonerRefuses, 1, 10, {"lord"}},
 };
 
 // A line takes at most this many full-width characters (a half-width one counts as half): the

@@ -6,6 +6,7 @@
 #include "draw/text_routines.h"
 #include "draw/ui.h"
 #include "map/map_text.h"
+#include "scenes/aftermath_scenes.h"
 #include "scenes/alliance_scheme_texts.h"
 #include "scenes/command_texts.h"
 #include "scenes/option_window.h"
@@ -59,6 +60,8 @@ void WString() {
     case kModeSchemeVolunteer: case kModeSchemeUnderWay: case kModeSchemeRaid:
     case kModeSchemeWallDamage: case kModeSchemeFailed: SchemeWindowText(); break;
     case kModeCityLordPrompt: case kModeOfferRelief: WarStartWindowText(); break;
+    case kModeCapturedSoldiers: case kModeCapturedGenerals: case kModePrisonerFate:
+    case kModeCallToArmsIgnored: AftermathWindowText(); break;
     default: break;  // the texts of the other windows join in with their screens
   }
 }

@@ -3,6 +3,7 @@
 #include "screens/alliance_dialogs.h"
 #include "screens/lord_choice.h"
 #include "screens/main_com.h"
+#include "screens/prisoner_windows.h"
 #include "screens/rival_offer.h"
 #include "screens/scheme_dialogs.h"
 #include "screens/save_load.h"
@@ -26,6 +27,9 @@ void ClickWCom() {
     case kModeRivalAllianceOffer: AnswerRivalOffer(); break;
     case kModeConfirmSave: AnswerSaveQuestion(); break;
     case kModeOfferRelief: AnswerRelief(); break;
+    case kModeCapturedSoldiers: AnswerCapturedSoldiers(); break;
+    case kModeCapturedGenerals: AnswerCapturedGenerals(); break;
+    case kModePrisonerFate: AnswerPrisoner(); break;
     default: break;  // the answers of the other dialogues join in with their screens
   }
 }

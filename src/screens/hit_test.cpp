@@ -3,6 +3,7 @@
 #include "screens/hit_test.h"
 
 #include "draw/ui.h"
+#include "screens/prisoner_windows.h"
 #include "state/form1.h"
 #include "state/modes.h"
 
@@ -93,9 +94,7 @@ void GetFlg(int MX, int MY) {
     case ButtonTest::List: F.SelCom = u8(CheckBusho(MX, MY)); break;
     case ButtonTest::BattleWindow: F.SelCom = u8(CheckWcom(MX, MY)); break;
     case ButtonTest::Proposal: F.SelCom = u8(CheckSingen(MX, MY)); break;
-    // The aftermath's test (CheckSengoCom) joins in with its windows; until then nothing there
-    // can be clicked.
-    case ButtonTest::Aftermath:
+    case ButtonTest::Aftermath: F.SelCom = u8(CheckSengoCom(MX, MY)); break;
     case ButtonTest::None: F.SelCom = 0; break;
   }
 }
@@ -107,6 +106,7 @@ std::span<const ButtonRun> ClickableButtonsOf(int gameMode) {
     case ButtonTest::List: return kListRows;
     case ButtonTest::BattleWindow: return WindowButtonsOf(gameMode);
     case ButtonTest::Proposal: return SpeechButtonsOf(gameMode);
+    case ButtonTest::Aftermath: return RuleOf(gameMode).buttons;
     default: return {};
   }
 }

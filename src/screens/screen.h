@@ -26,8 +26,8 @@ enum class CityTest { None, Marker, Kept };
 // How a click's button is found: the command buttons (CheckCom), the same where a click on the
 // panel means the city below (CheckCom, then YusenFlg), the rows of a list (CheckBusho), the
 // battle's command pictures (CheckWcom), the answers of a speech window (CheckSingen: the
-// buttons the record names), or not at all. The aftermath's own test joins in with its windows;
-// until then nothing there can be clicked.
+// buttons the record names), the decision buttons of the prisoners' windows (CheckSengoCom), or
+// not at all.
 enum class ButtonTest { None, Command, CommandOrCity, List, BattleWindow, Proposal, Aftermath };
 
 struct HitRule {

@@ -5,7 +5,18 @@
 
 namespace velmora {
 
-// The aftermath of the player's war, in its order.
+// The aftermath of the player's war, in its order; it ends in the prisoners' windows, which
+// wait for the player, or goes straight on to the end when there is nothing to decide.
 void SengoShori();
+// Back to the map after the war: the result announced over the rebuilt map.
+void SengoGamenHenkou();
+// A destroyed lord announced and, when the player destroyed him, removed from the game.
+void NokorinoSengoshori();
+// Once the prisoners are dealt with: the last steps, then defeat, victory or the campaign.
+void SengoShoriOwari();
+
+// The endings' preparations, made before their questions (the epilogues are written elsewhere).
+void Zenmetsu_jyunnbi();
+void End_jyunnbi();
 
 }  // namespace velmora

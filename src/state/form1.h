@@ -237,8 +237,13 @@ struct Form1 {
   u8 SengoSerifuFlg = 0;  // the next battle message slides in slowly
   i16 JunbiKun = 0;       // the side whose army is being prepared
   u8 SentakuWaku = 0;     // slot button chosen in the sortie window (68..75), 0 = none
-  bool WarikomiFlg = false;  // a slot button is chosen: a click on a candidate's row fills it
-  u8 SentouJun = 0;  // phase reached by a war on the player, resumed after each of his choices
+  // A slot button is chosen: a click on a candidate's row fills it. After the war: the notice
+  // of captured generals has been shown.
+  bool WarikomiFlg = false;
+  // The phase reached by a war on the player, resumed after each of his choices. After the war:
+  // 1 while the player holds audiences of his prisoners (the map under their window is put back
+  // when they are done).
+  u8 SentouJun = 0;
   ArrayTo<i16, kKunLast> GamenHei{};  // (lord): soldiers the troop figures on the field stand for
   // Per lord, his side of the war:
   ArrayTo<i32, kKunLast> ShutsuHei{};  // the army that fights now

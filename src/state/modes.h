@@ -47,7 +47,16 @@ inline constexpr std::int16_t kModeRivalAllianceOffer = 34;
 // After a war: the notices of captured soldiers and generals, and each prisoner's fate.
 inline constexpr std::int16_t kModeCapturedSoldiers = 35;
 inline constexpr std::int16_t kModeCapturedGenerals = 36;
-inline constexpr std::int16_t kModePrisonerFate = 37;
+inline constexpr std::int16_t kModePrisonerFate = 37;  // the audience of a prisoner
+inline constexpr std::int16_t kModePrisonerSoldiersLetGo = 31;  // the enemy let them go to him
+inline constexpr std::int16_t kModePrisonersAllFreed = 33;      // "捕虜になった武将を" "解放しました"
+inline constexpr std::int16_t kModePrisonerSoldiersJoined = 38;  // his decisions on soldiers
+inline constexpr std::int16_t kModePrisonerSoldiersFreed = 39;
+inline constexpr std::int16_t kModePrisonerSoldiersHome = 40;
+inline constexpr std::int16_t kModePrisonerEmployed = 41;  // the prisoner's answer
+inline constexpr std::int16_t kModePrisonerFreed = 42;
+inline constexpr std::int16_t kModePrisonerExecuted = 43;
+inline constexpr std::int16_t kModePrisonerRefuses = 49;
 inline constexpr std::int16_t kModeRivalsAllied = 44;  // "…が…" "同盟を結んだようです"
 inline constexpr std::int16_t kModeNobodyLeftToFind = 45;  // "在野武将はいないようです"
 inline constexpr std::int16_t kModeSchemeUnderWay = 46;    // "工作実行中"
