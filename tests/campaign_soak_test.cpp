@@ -36,26 +36,30 @@ class CampaignSoak : public GameFixture {
   }
 };
 
-TEST_F(CampaignSoak, FourYearsOfRestingWhileTheRivalsPlayLeaveTheStateWhole) {
+TEST_F(CampaignSoak, YearsOfRestingThroughRivalsWarsAndDefeatsLeaveTheStateWhole) {
   velmora::M().checkInvariants = true;
   std::string error;
   ASSERT_TRUE(velmora::Form_Load(error)) << error;
   ASSERT_TRUE(loop.RunUntilIdle(velmora::MidiTimer, 600000));
   // The title's new game, lord of city 5, "はい".
-  for (int n : {133, 134}) {
-    ClickCommand(n);
+  const auto NewGame = [&] {
+    for (int n : {133, 134}) {
+      ClickCommand(n);
+      ASSERT_TRUE(loop.RunUntilIdle(velmora::MidiTimer, 600000));
+    }
+    int x = 0, y = 0;
+    ASSERT_TRUE(velmora::CityCentre(5, x, y));
+    ClickAt(x, y);
     ASSERT_TRUE(loop.RunUntilIdle(velmora::MidiTimer, 600000));
-  }
-  int x = 0, y = 0;
-  ASSERT_TRUE(velmora::CityCentre(5, x, y));
-  ClickAt(x, y);
-  ASSERT_TRUE(loop.RunUntilIdle(velmora::MidiTimer, 600000));
-  ClickCommand(17);
+    ClickCommand(17);
+  };
+  NewGame();
 
-  int turns = 0, proposals = 0;
-  while (F.Nen < 5) {
+  // A resting lord of one city may well be conquered: the game then ends, and he begins again
+  // from the title, so the years run on through defeats as well.
+  int turns = 0, proposals = 0, defeats = 0;
+  while (turns < 48) {
     ASSERT_TRUE(loop.RunUntilIdle(velmora::MidiTimer, 600000)) << "the game never waited";
-    ASSERT_NE(F.KunSeizon[F.MyKun], 0) << "the player fell while resting";
     switch (F.GameMode) {
       case 0:  // his turn: rest
         ClickCommand(6);
@@ -73,11 +77,24 @@ TEST_F(CampaignSoak, FourYearsOfRestingWhileTheRivalsPlayLeaveTheStateWhole) {
       // A rival marches on one of his cities: no city lord named, and no army sent out.
       case 67: ClickCommand(89); break;
       case 68: ClickCommand(18); break;
+      // After a war on him: captured soldiers sent home, captured generals let go, and a
+      // prisoner's audience answered with his release.
+      case 35: ClickCommand(28); break;
+      case 36: ClickCommand(18); break;
+      case 37: ClickCommand(24); break;
+      // He lost his last city: back to the title, and a new game.
+      case -5:
+        ++defeats;
+        ClickCommand(19);
+        ASSERT_TRUE(loop.RunUntilIdle(velmora::MidiTimer, 600000));
+        ASSERT_EQ(F.GameMode, 1) << "the title again";
+        NewGame();
+        break;
       default: FAIL() << "the game waits in mode " << F.GameMode << ", window " << F.WindowState;
     }
   }
-  EXPECT_GE(turns, 44);
   EXPECT_GT(proposals, 0) << "his generals spoke up";
+  EXPECT_LT(defeats, 10);
   EXPECT_TRUE(velmora::CheckInvariants(F).empty());
 }
 

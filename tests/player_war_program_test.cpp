@@ -145,8 +145,12 @@ TEST_F(PlayerWarProgram, BacksOutAtEachPointThenSetsOut) {
 
 TEST_F(PlayerWarProgram, TheScriptOrTheDaysDecideHisWar) {
   const std::string sortie = kDeclare + kFill;
-  Run(sortie + "war-result 31\nclick-com 51\nwait-input\ndump after\n", false);
+  // 洛陽 falls to him with two of its generals, whom he lets go (解放).
+  Run(sortie + "war-result 31\nclick-com 51\nwait-input\ndump prisoners\n"
+      "click-com 18\nwait-input\ndump after\n", false);
   EXPECT_EQ(WarResults("the player attacks"), std::vector<int>{31});
+  EXPECT_EQ(Field(Dump("prisoners"), "GameMode"), 36) << "his prisoners are put before him";
+  EXPECT_EQ(ArrayField(Dump("after"), "ToshiKun")[8], 7);
   EXPECT_EQ(Field(Dump("after"), "KouKun"), 0) << "the war is over";
 
   // A beaten field army turns the war into a siege, which the days then decide.
