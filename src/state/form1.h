@@ -33,6 +33,8 @@ inline constexpr int kKunLast = 15;
 inline constexpr int kKunBushoBound = 200;
 inline constexpr int kZaiyaBound = 50;
 inline constexpr int kTaikiBound = 200;
+// A war's prisoners of one side: room for every general of the game and some to spare.
+inline constexpr int kHokakuBound = 209;
 inline constexpr int kKobushoBound = 100;
 
 struct Form1 {
@@ -280,7 +282,7 @@ struct Form1 {
   u8 SinHonkyo = 0;
   // (position 1..HokakuSuu, lord): the generals he captured in this war, 0 once dealt with. Room
   // for a fallen capital's whole roster, its castle lord and eight army slots.
-  ArrayTo2<i16, 209, kKunLast> HokakuBu{};
+  ArrayTo2<i16, kHokakuBound, kKunLast> HokakuBu{};
   ArrayTo<i16, kKunLast> HokakuSuu{};
   i16 HoryoNo = 0;                     // position of the prisoner being treated
   i16 HoryoKun = 0, HoryoAiteKun = 0;  // the lord treating his prisoners, and the other side

@@ -73,16 +73,17 @@ class PlaceCheck {
       out_.push_back(Say(name, " counts ", n, " entries, outside 0..", bound));
       n = std::clamp(n, 0, bound);
     }
-    for (int p = 1; p <= n; ++p) {
-      const int bu = at(p);
-      const std::string here = Say(name, " at position ", p);
-      if (bu < 1 || bu > kBushoLast) {
-        out_.push_back(Say(here, " holds ", bu, ", which is no general"));
-      } else if (!seen_[bu].empty()) {
-        out_.push_back(Say("general ", bu, " is in ", seen_[bu], " and also in ", here));
-      } else {
-        seen_[bu] = here;
-      }
+    for (int p = 1; p <= n; ++p) Place(Say(name, " at position ", p), at(p));
+  }
+
+  // One place a general stands in.
+  void Place(const std::string& here, int bu) {
+    if (bu < 1 || bu > kBushoLast) {
+      out_.push_back(Say(here, " holds ", bu, ", which is no general"));
+    } else if (!seen_[bu].empty()) {
+      out_.push_back(Say("general ", bu, " is in ", seen_[bu], " and also in ", here));
+    } else {
+      seen_[bu] = here;
     }
   }
 
@@ -105,6 +106,18 @@ void CheckOnePlace(const Form1& f, std::vector<std::string>& out) {
              [&](int p) { return int(f.Taiki[p]); });
   check.List("the children", f.KobushoSuu, kKobushoBound,
              [&](int p) { return int(f.Kobusho[p]); });
+  // A war's armies and prisoners: a general sent out has left his lord's list, and a prisoner
+  // his own. Only a lord holding his own city (slot 9) stays at the head of his list as well.
+  for (int k = 1; k <= kKunLast; ++k) {
+    for (int slot = 1; slot <= 9; ++slot) {
+      const int bu = f.ButaiBu[slot][k];
+      if (bu == 0 || (slot == 9 && bu == f.KunBu[k])) continue;
+      check.Place(Say("army slot ", slot, " of lord ", k), bu);
+    }
+    // A prisoner dealt with leaves a 0 behind him until the war is cleared.
+    for (int p = 1; p <= std::clamp<int>(f.HokakuSuu[k], 0, kHokakuBound); ++p)
+      if (f.HokakuBu[p][k] != 0) check.Place(Say("prisoner ", p, " of lord ", k), f.HokakuBu[p][k]);
+  }
 }
 
 void CheckAlliances(const Form1& f, std::vector<std::string>& out) {

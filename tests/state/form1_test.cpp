@@ -97,6 +97,15 @@ TEST(Invariants, EachBrokenRuleIsReportedByName) {
       {"lord not at the head of his generals",
        [](Form1& f) { std::swap(f.KunBusho[1][1], f.KunBusho[2][1]); },
        {"lord 1 is general 1 but position 1 of his generals holds general 2"}},
+      {"a general sent out but still on his lord's list", [](Form1& f) { f.ButaiBu[2][1] = 2; },
+       {"general 2 is in the generals of lord 1 at position 2 and also in army slot 2 of lord 1"}},
+      {"a lord in his army's lead and on his list", [](Form1& f) { f.ButaiBu[1][2] = 5; },
+       {"general 5 is in the generals of lord 2 at position 1 and also in army slot 1 of lord 2"}},
+      {"a prisoner still serving", [](Form1& f) {
+         f.HokakuSuu[2] = 2;
+         f.HokakuBu[2][2] = 2;  // the first prisoner dealt with leaves a 0 behind
+       },
+       {"general 2 is in the generals of lord 1 at position 2 and also in prisoner 2 of lord 2"}},
       {"lord in the game with no generals", [](Form1& f) { f.KunBushoSuu[2] = 0; },
        {"lord 2 is in the game but has no generals (KunBushoSuu is 0)"}},
       {"serving and waiting", [](Form1& f) { AppendTaiki(f, 2); },
@@ -174,7 +183,7 @@ TEST(Invariants, DuringAWarALordMayLeadHisArmyOrHoldHisCityAndHisTroopsMayBeInTh
   f->ButaiBu[1][2] = 5;
   f->KunBushoSuu[2] = 0;
   f->KunBusho[1][2] = 0;
-  f->ButaiBu[9][1] = 1;
+  f->ButaiBu[9][1] = 1;  // holding his city, he stays at the head of his list too
   f->ShutsuHei[2] = 2000;
   f->KunKougekiHei[2] = 0;
   EXPECT_EQ(Joined(CheckInvariants(*f)), "");
