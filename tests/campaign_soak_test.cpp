@@ -60,6 +60,12 @@ TEST_F(CampaignSoak, YearsOfRestingThroughRivalsWarsAndDefeatsLeaveTheStateWhole
   int turns = 0, proposals = 0, defeats = 0;
   while (turns < 48) {
     ASSERT_TRUE(loop.RunUntilIdle(velmora::MidiTimer, 600000)) << "the game never waited";
+    // The month's order holds every lord still in play: a lord who falls leaves it at once.
+    int inPlay = 0;
+    for (int k = 1; k <= velmora::kKunLast; ++k) inPlay += F.KunSeizon[k] == 1 ? 1 : 0;
+    if (F.GameMode != 1) {
+      ASSERT_EQ(F.TurnSuu, inPlay) << "in mode " << F.GameMode;
+    }
     switch (F.GameMode) {
       case 0:  // his turn: rest
         ClickCommand(6);
