@@ -12,12 +12,13 @@
 #include "shell/script_targets.h"
 #include "state/form1.h"
 #include "state/invariants.h"
+#include "state/launch.h"
 
 namespace {
 
 using velmora::F;
 
-class CampaignSoak : public GameFixture {
+class CampaignSoak : public GameFixture, public ::testing::WithParamInterface<int> {
  protected:
   void ClickCommand(int n) {
     int x = 0, y = 0;
@@ -36,7 +37,9 @@ class CampaignSoak : public GameFixture {
   }
 };
 
-TEST_F(CampaignSoak, YearsOfRestingThroughRivalsWarsAndDefeatsLeaveTheStateWhole) {
+// Twenty years of the player's turns on each seed.
+TEST_P(CampaignSoak, YearsOfRestingThroughRivalsWarsAndDefeatsLeaveTheStateWhole) {
+  velmora::Launch().seed = GetParam();
   velmora::M().checkInvariants = true;
   std::string error;
   ASSERT_TRUE(velmora::Form_Load(error)) << error;
@@ -57,14 +60,16 @@ TEST_F(CampaignSoak, YearsOfRestingThroughRivalsWarsAndDefeatsLeaveTheStateWhole
 
   // A resting lord of one city may well be conquered: the game then ends, and he begins again
   // from the title, so the years run on through defeats as well.
-  int turns = 0, proposals = 0, defeats = 0;
-  while (turns < 48) {
+  int turns = 0, proposals = 0, defeats = 0, falls = 0, lastInPlay = 15;
+  while (turns < 240) {
     ASSERT_TRUE(loop.RunUntilIdle(velmora::MidiTimer, 600000)) << "the game never waited";
     // The month's order holds every lord still in play: a lord who falls leaves it at once.
     int inPlay = 0;
     for (int k = 1; k <= velmora::kKunLast; ++k) inPlay += F.KunSeizon[k] == 1 ? 1 : 0;
     if (F.GameMode != 1) {
       ASSERT_EQ(F.TurnSuu, inPlay) << "in mode " << F.GameMode;
+      falls += inPlay < lastInPlay ? 1 : 0;
+      lastInPlay = inPlay;
     }
     switch (F.GameMode) {
       case 0:  // his turn: rest
@@ -95,13 +100,17 @@ TEST_F(CampaignSoak, YearsOfRestingThroughRivalsWarsAndDefeatsLeaveTheStateWhole
         ASSERT_TRUE(loop.RunUntilIdle(velmora::MidiTimer, 600000));
         ASSERT_EQ(F.GameMode, 1) << "the title again";
         NewGame();
+        lastInPlay = 15;
         break;
       default: FAIL() << "the game waits in mode " << F.GameMode << ", window " << F.WindowState;
     }
   }
   EXPECT_GT(proposals, 0) << "his generals spoke up";
-  EXPECT_LT(defeats, 10);
+  EXPECT_GT(falls, 0) << "rivals conquered and destroyed one another";
+  EXPECT_LT(defeats, 40);
   EXPECT_TRUE(velmora::CheckInvariants(F).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CampaignSoak, ::testing::Values(1, 4, 9));
 
 }  // namespace
