@@ -20,6 +20,7 @@
 #include "shell/script_targets.h"
 #include "state/conventions.h"
 #include "state/derived.h"
+#include "screens/screen.h"
 #include "state/form1.h"
 #include "state/invariants.h"
 #include "state/lists.h"
@@ -329,6 +330,14 @@ TEST_F(PlayersAftermath, ThePlayerLosesHisLastCity) {
   Run();
   EXPECT_EQ(F.GameMode, velmora::kModeDefeatQuestion);
   Keep("aftermath_defeat");
+  EXPECT_NE(F.KouKun, 0) << "the lost war stands until the question is answered";
+  // "はい": back to the title, where the music's timer keeps running.
+  F.SelCom = 19;
+  velmora::ClickHandlerFor(F.WindowState + 19, F.GameMode)();
+  ASSERT_TRUE(loop.RunUntilIdle(velmora::MidiTimer, 600000));
+  EXPECT_EQ(F.KouKun, 0);
+  EXPECT_EQ(F.ShuKun, 0);
+  EXPECT_EQ(F.GameMode, velmora::kModeTitle);
 }
 
 TEST_F(PlayersAftermath, ThePlayerTakesTheLastRivalCity) {

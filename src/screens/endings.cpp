@@ -12,6 +12,7 @@
 #include "screens/screens.h"
 #include "state/form1.h"
 #include "state/modes.h"
+#include "state/war_fields.h"
 
 namespace velmora {
 namespace {
@@ -36,13 +37,16 @@ void ReturnToTitle() {
 
 // After a defeat or the usurpation: "はい" plays again from the title, "いいえ" ends the program.
 void AnswerDefeatQuestion() {
-  // The war's own state is cleared here (ClearWarHensuu) once the wars are built.
+  if (F.SelCom != 19 && F.SelCom != 20) return;
+  // The lost war's own state goes with the game: nothing of it may reach the next one, or the
+  // dump of a program ended here.
+  ClearWarHensuu();
   if (F.SelCom == 19) {
     BgmStop();
     BgmClose();
     if (F.BgmOK) ChangeBgm(2);
     ReturnToTitle();
-  } else if (F.SelCom == 20) {
+  } else {
     BgmStop();
     BgmClose();
     EndProgram();
