@@ -151,6 +151,7 @@ TEST_F(PlayerWarProgram, TheScriptOrTheDaysDecideHisWar) {
   EXPECT_EQ(WarResults("the player attacks"), std::vector<int>{31});
   EXPECT_EQ(Field(Dump("prisoners"), "GameMode"), 36) << "his prisoners are put before him";
   EXPECT_EQ(ArrayField(Dump("after"), "ToshiKun")[8], 7);
+  EXPECT_EQ(ArrayField(Dump("after"), "KunHonkyo")[8], 9) << "董卓 holds court in his other city";
   EXPECT_EQ(Field(Dump("after"), "KouKun"), 0) << "the war is over";
 
   // A beaten field army turns the war into a siege, which the days then decide.
