@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/sortie_window.h"
 #include "campaign/city_info.h"
 #include "draw/drawing.h"
 #include "draw/faces.h"
@@ -170,8 +169,6 @@ void ShutsujinWindow() {
   Label(360, 413, "【武将】");
   HeiAndYumiya();
   HyoujiGBusho();
-  ResetSWindow(1, 0, 0, 1);
-  MasuTensou(1, 0, 3, 8, 31, 32);
 }
 
 void JoushuDisplay() {

@@ -5,7 +5,8 @@
 
 namespace velmora {
 
-// The whole sortie window of JunbiKun, drawn into the work buffer and shown.
+// The whole sortie window of JunbiKun, drawn into the work buffer; its caller fills the living
+// parts (the sortie window's own redraw) and shows it.
 void ShutsujinWindow();
 // The five candidate rows from ListTop on, with the page arrows when the list runs on.
 void HyoujiGBusho();

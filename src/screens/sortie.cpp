@@ -28,6 +28,9 @@ void OpenSortieWindow() {
   SortGaitou(68);
   SetListPage();
   ShutsujinWindow();
+  // The window's living parts: the first candidate's face and the slots with the one chosen.
+  ResetSWindow(1, 0, 0, 1);
+  MasuTensou(1, 0, 3, 8, 31, 32);
 }
 
 void ClickShutsujin() {
