@@ -1,23 +1,27 @@
-// The questions after the endings: play again after a victory, or after a defeat.
+// The questions after the endings: the staff roll after a victory, play again after a defeat.
+#include "screens/endings.h"
+
 #include <cstdio>
 #include <string>
 
 #include "draw/drawing.h"
+#include "draw/text_routines.h"
+#include "draw/ui.h"
 #include "engine/machine.h"
 #include "engine/sound.h"
 #include "map/main_map.h"
 #include "map/map_panel.h"
+#include "scenes/epilogues.h"
 #include "scenes/scene.h"
 #include "screens/fresh_game.h"
 #include "screens/screens.h"
+#include "screens/staff_roll.h"
 #include "state/form1.h"
 #include "state/modes.h"
 #include "state/war_fields.h"
 
 namespace velmora {
-namespace {
 
-// A fresh game is prepared and the curtain falls back to the title.
 void ReturnToTitle() {
   std::string error;
   if (!PrepareFreshGame(error)) {
@@ -33,6 +37,24 @@ void ReturnToTitle() {
   CurtainToTitleScene();
   F.GameMode = kRequestBackToTitle;
   SetInterval(ShoriTimer, 1);
+}
+
+namespace {
+
+// After a victory: "はい" runs the staff roll; "いいえ" turns the question into the defeat's one,
+// leaving the buttons where they are.
+void AnswerVictoryQuestion() {
+  if (F.SelCom == 19) {
+    StartStaffRoll();
+  } else if (F.SelCom == 20) {
+    plat::Surface& d = U.Display[1];
+    GazouTensou(d, 144, 432, 256, 64, U.Display[2], 144, 432);
+    EpilogueGrid(false);
+    MojiFuchi(d, 14, 160, 456, kTitleQuestion);
+    GazouTensou(U.Display[0], 160, 448, 240, 32, d, 160, 448);
+    F.GameMode = kRequestDefeat;
+    SetInterval(ShoriTimer, 1);
+  }
 }
 
 // After a defeat or the usurpation: "はい" plays again from the title, "いいえ" ends the program.
@@ -62,6 +84,8 @@ constexpr ModeRequest kDefeatRequests[] = {
     {kRequestTimeLimitDefeat, kModeDefeatQuestion, kUnchanged},
     {kRequestDefeat, kModeDefeatQuestion, kUnchanged}};
 
+constexpr ClickRoute kVictoryRoutes[] = {
+    {kWindowQuestion + 19, kWindowQuestion + 20, true, AnswerVictoryQuestion}};
 constexpr ClickRoute kDefeatRoutes[] = {
     {kWindowQuestion + 19, kWindowQuestion + 20, true, AnswerDefeatQuestion}};
 
@@ -74,6 +98,7 @@ constexpr Screen kScreens[] = {
     {.mode = kModeVictoryQuestion,
      .name = "victory question",
      .hit = kQuestion,
+     .routes = kVictoryRoutes,
      .requests = kVictoryRequests},
 };
 

@@ -134,7 +134,4 @@ void SengoShoriOwari() {
   }
 }
 
-void Zenmetsu_jyunnbi() {}
-void End_jyunnbi() {}
-
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "draw/ui.h"
 #include "engine/machine.h"
 #include "screens/battle_stand_in.h"
+#include "screens/staff_roll.h"
 #include "shell/input.h"
 #include "shell/program.h"
 #include "shell/strategy_clock.h"
@@ -29,7 +30,8 @@ void GameHooks::OnTimer(int timer) {
     case MidiTimer: MidiTimer_Timer(); break;
     case SenryakuTimer: SenryakuTimer_Timer(); break;
     case YasenTimer: case KoujouTimer: BattleStandInTick(timer); break;
-    default: break;  // the battle, siege and ending clocks join here as they are built
+    case ending: Ending_Timer(); break;
+    default: break;  // the battle and siege clocks join here as they are built
   }
 }
 

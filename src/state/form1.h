@@ -44,6 +44,7 @@ struct Form1 {
   bool RogoZumi = false;   // the maker's logo has been shown in this run
   i16 FullScreen = 0;      // -1 full screen, 0 windowed (edition 3 only)
   bool BgmOK = false;      // music may be started
+  u8 EndingStep = 0;       // the staff roll's step: 255 start, 12..57 the pairs, 58 logo, 59 close
   bool TitleLoad = false;  // a save is being loaded from the title
   u8 SaveSlot = 0;         // 0..2 a save slot, 3 the new-game line
   // The summaries of the three save slots the title and the options window show (0..2).

@@ -197,6 +197,7 @@ void ForEachField(Form& form, Visit&& visit) {
   VELMORA_FIELD(RogoZumi, kNotSaved);
   VELMORA_FIELD(FullScreen, kNotSaved);
   VELMORA_FIELD(BgmOK, kNotSaved);
+  VELMORA_FIELD(EndingStep, kNotSaved);
   VELMORA_FIELD(TitleLoad, kNotSaved);
   VELMORA_FIELD(SaveSlot, kNotSaved);
   VELMORA_FIELD(SlotNen, kNotSaved);

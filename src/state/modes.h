@@ -120,6 +120,8 @@ inline constexpr std::int16_t kModeStrategistLineLast = 999;
 inline constexpr std::int16_t kModeSiegeOrders = 1000;
 inline constexpr std::int16_t kModeVictoryQuestion = -3;
 inline constexpr std::int16_t kModeDefeatQuestion = -5;
+// The staff roll: no screen, so every click is ignored until the title is back.
+inline constexpr std::int16_t kModeStaffRoll = 999;
 inline constexpr std::int16_t kModeSiegeOver = -25;   // the speech window over the siege's end
 inline constexpr std::int16_t kModeBattleOver = -26;
 inline constexpr std::int16_t kModeProposalNotice = -200;
