@@ -2,6 +2,7 @@
 // maker's seal and the closing credit, then back to the title.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -10,7 +11,7 @@ namespace velmora {
 // One line of the roll and its x correction: it is drawn at x = c + 284 - 16 * its characters.
 struct RollEntry {
   std::string_view text;
-  int c;
+  std::uint8_t c;
 };
 // Entries 12..57 (index 0 is entry 12): an even entry a heading, the odd one after it its name.
 std::span<const RollEntry> StaffRollTable();
