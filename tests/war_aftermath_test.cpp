@@ -14,6 +14,7 @@
 #include "game_fixture.h"
 #include "map/main_map.h"
 #include "draw/drawing.h"
+#include "draw/ui.h"
 #include "platform/image_io.h"
 #include "screens/war_aftermath.h"
 #include "shell/program.h"
@@ -148,6 +149,19 @@ class PlayersAftermath : public GameFixture {
     e.kind = plat::InputEvent::Kind::MouseUp;
     loop.Post(e);
     Run();
+  }
+  // A click on command n, left waiting for the loop.
+  void Post(int n) {
+    int x = 0, y = 0;
+    ASSERT_TRUE(velmora::CommandCentre(n, x, y)) << "command " << n << " in mode " << F.GameMode;
+    plat::InputEvent e;
+    e.button = plat::MouseButton::Left;
+    e.x = x;
+    e.y = y;
+    e.kind = plat::InputEvent::Kind::MouseDown;
+    loop.Post(e);
+    e.kind = plat::InputEvent::Kind::MouseUp;
+    loop.Post(e);
   }
   std::set<int> ModesSeen() {
     std::set<int> modes;
@@ -358,6 +372,61 @@ TEST_F(PlayersAftermath, ThePlayerTakesTheLastRivalCity) {
   EXPECT_EQ(F.GameMode, velmora::kRequestVictory);
   EXPECT_EQ(F.WindowState, velmora::kWindowQuestion);
   EXPECT_EQ(F.TurnSuu, 1);
+
+  // The epilogue, then the staff roll's question.
+  Run();
+  EXPECT_EQ(F.GameMode, velmora::kModeVictoryQuestion);
+  EXPECT_EQ(F.WindowState, velmora::kWindowQuestion);
+  // "はい": the roll runs on its own clock and no click reaches the game until the title.
+  Post(19);
+  loop.RunFor(20000);
+  EXPECT_EQ(F.GameMode, velmora::kModeStaffRoll);
+  EXPECT_EQ(velmora::U.ComX1[19], 576) << "the answer buttons are back in the side panel";
+  const int step = F.EndingStep;
+  // Where the answers stood, and where they stand now.
+  for (const auto& [x, y] : {std::pair{240, 504}, std::pair{320, 504}, std::pair{616, 240}}) {
+    plat::InputEvent e;
+    e.button = plat::MouseButton::Left;
+    e.x = x;
+    e.y = y;
+    e.kind = plat::InputEvent::Kind::MouseDown;
+    loop.Post(e);
+    e.kind = plat::InputEvent::Kind::MouseUp;
+    loop.Post(e);
+  }
+  loop.RunFor(1);
+  EXPECT_EQ(F.GameMode, velmora::kModeStaffRoll);
+  EXPECT_GE(F.EndingStep, step);
+  ASSERT_TRUE(loop.RunUntilIdle(velmora::MidiTimer, 600000));
+  EXPECT_EQ(F.EndingStep, 59);
+  EXPECT_EQ(F.GameMode, velmora::kModeTitle);
+  EXPECT_EQ(F.MyKun, 0) << "a fresh game waits behind the title";
+  EXPECT_EQ(timers.interval(velmora::ending), 0);
+  Keep("ending_victory");
+}
+
+TEST_F(PlayersAftermath, DecliningTheStaffRollTwiceEndsTheProgram) {
+  const int rival = RivalWith(1);
+  const int city = F.KunHonkyo[rival];
+  for (int k = 1; k <= velmora::kKunLast; ++k)
+    if (k != me && k != rival && F.KunSeizon[k] != 0) {
+      OnlyCity(k, 0, me);
+      velmora::ClearKunshuData(k);
+      F.KunSeizon[k] = 0;
+    }
+  OnlyCity(rival, city, me);
+  F.TurnSuu = 2;
+  Decided(me, rival, city, 31);
+  velmora::SengoShori();
+  Run();
+  ASSERT_EQ(F.GameMode, velmora::kModeVictoryQuestion);
+  Click(20);
+  EXPECT_EQ(F.GameMode, velmora::kModeDefeatQuestion) << "the question turns to the title's";
+  EXPECT_EQ(velmora::U.ComX1[20], 280) << "the buttons stay";
+  Keep("ending_declined");
+  EXPECT_FALSE(loop.quitting());
+  Click(20);
+  EXPECT_TRUE(loop.quitting());
 }
 
 TEST_F(PlayersAftermath, AnAttackOnAnyoneButTheTraitorCostsASummonedPlayerFame) {
