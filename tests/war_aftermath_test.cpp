@@ -381,6 +381,9 @@ TEST_F(PlayersAftermath, ThePlayerTakesTheLastRivalCity) {
   Post(19);
   loop.RunFor(20000);
   EXPECT_EQ(F.GameMode, velmora::kModeStaffRoll);
+  const auto shots = std::filesystem::path(VELMORA_GAME_DIR).parent_path() / "shots";
+  std::filesystem::create_directories(shots);
+  EXPECT_TRUE(plat::SavePng((shots / "ending_roll.png").string(), velmora::U.Display[0]));
   EXPECT_EQ(velmora::U.ComX1[19], 576) << "the answer buttons are back in the side panel";
   const int step = F.EndingStep;
   // Where the answers stood, and where they stand now.
