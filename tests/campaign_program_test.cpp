@@ -128,3 +128,31 @@ TEST(CampaignProgram, MonthsOfACampaignUpToTheUsurpationAndBackToTheTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The usurpation's question answered いいえ: the program ends there as a quit does, its state
+// dump and trace written, with success.
+TEST(CampaignProgram, DecliningTheTitleAfterTheUsurpationEndsTheRunWithItsDump) {
+  GameCopy game;
+  const std::string rest = "click-com 6\nwait-input\nclick-com 19\nwait-input\n";
+  game.Write("script.txt",
+             "wait-input\nclick-com 133\nwait-input\nclick-com 134\nwait-input\n"
+             "set BuSingen[*][*] 0\nclick-city 7\nwait-input\nclick-com 17\nwait-input\n"
+             "set Nen 50\nset Tsuki 12\n" + rest + "click-com 20\nwait-input\n"
+             "set Nen 3\ndump " + game / "never.json" + "\n");
+  const ProgramRun run = RunProgram(
+      game.Program(),
+      {"--headless", "--game-dir", game.path(), "--seed", "5", "--check-invariants", "--script",
+       game / "script.txt", "--trace", game / "trace.jsonl", "--dump-state", game / "end.json"},
+      game / "output.txt");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_FALSE(std::filesystem::exists(game / "never.json")) << "nothing runs after the end";
+  const std::string end = ReadFile(game / "end.json");
+  EXPECT_EQ(Field(end, "GameMode"), -5);
+  EXPECT_EQ(Field(end, "Nen"), 51);
+  EXPECT_EQ(Field(end, "KouKun"), 0) << "the war state is cleared";
+  EXPECT_FALSE(ReadFile(game / "trace.jsonl").empty());
+}
+
+}  // namespace
