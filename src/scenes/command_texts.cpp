@@ -30,15 +30,9 @@ void Prompt(std::string_view first, std::string_view second = {}) {
   if (!second.empty()) Centred(kBoxCentre, 188, second);
 }
 
-// A label in the middle of button n as it stands.
-void ButtonLabel(int n, std::string_view text) {
-  const std::size_t i = std::size_t(n);
-  Centred((U.ComX1[i] + U.ComX2[i]) / 2, U.ComY1[i] + 8, text);
-}
-
 void YesNo(int yes, int no) {
-  ButtonLabel(yes, "はい");
-  ButtonLabel(no, "いいえ");
+  AnswerLabel(yes, "はい");
+  AnswerLabel(no, "いいえ");
 }
 
 // The question window over the map: one or two lines above its answers.
@@ -73,8 +67,8 @@ void FoundText() {
   const std::string title =
       status >= 1 && status <= 6 ? F.MibunName[std::size_t(status)] : std::string();
   Question(F.BuName[std::size_t(b)] + " （" + title + "）", "という者を見つけました");
-  ButtonLabel(17, "登用する");
-  ButtonLabel(18, "登用しない");
+  AnswerLabel(17, "登用する");
+  AnswerLabel(18, "登用しない");
 }
 
 // The recruit's name and reading over the band, his greeting in it.
@@ -91,7 +85,7 @@ void GreetingText() {
     MojiKage(U.Display[1], 206, y, line);
     y += 16;
   }
-  ButtonLabel(22, "閉じる");
+  AnswerLabel(22, "閉じる");
 }
 
 int WarDays() {
@@ -104,7 +98,7 @@ void CommandWindowText() {
   switch (F.GameMode) {
     case kModeWarTarget:
       Prompt("どの都市に戦争を", "仕掛けますか？");
-      ButtonLabel(20, "やめる");
+      AnswerLabel(20, "やめる");
       break;
     case kModeConfirmWar:
       Question(std::to_string(WarDays()) + "日間の戦争が可能です", "攻め込みますか？");
@@ -112,7 +106,7 @@ void CommandWindowText() {
       break;
     case kModeAllianceTarget:
       Prompt("誰と同盟を", "結びますか？");
-      ButtonLabel(20, "やめる");
+      AnswerLabel(20, "やめる");
       break;
     case kModeConfirmRest:
       Prompt("休養しますか？");
@@ -120,7 +114,7 @@ void CommandWindowText() {
       break;
     case kModeCapitalTarget:
       Prompt("どの都市に", "移動しますか？");
-      ButtonLabel(20, "やめる");
+      AnswerLabel(20, "やめる");
       break;
     case kModeConfirmCapital:
       Question(CityName(F.SelTo) + "でよろしいですか？", "（金：1000）");
@@ -137,7 +131,7 @@ void CommandWindowText() {
     case kModeRecruitGreeting: GreetingText(); break;
     case kModeSchemeTarget:
       Prompt("どの都市に工作を", "仕掛けますか？");
-      ButtonLabel(20, "やめる");
+      AnswerLabel(20, "やめる");
       break;
     case kModeMovingCapital: PanelLabel("…移動中…"); break;
     case kModeCapitalMoved: Message(CityName(F.SelTo) + "に移動しました"); break;
