@@ -224,6 +224,12 @@ struct Form1 {
   ArrayTo3<u8, 10, 6, 19> JinkeiAlgo1{};   // battle decision table
   ArrayTo3<u8, 10, 6, 2> JinkeiAlgo2{};    // night-battle decision table
   ArrayTo2<u8, 8, 6> KougekiHyou{};        // attack decision table
+  // The war's fixed tables: each order's name, attack factor in tenths and fatigue, and the
+  // terrain names.
+  ArrayTo<std::string, 120> MeireiName{};
+  ArrayTo<i32, 70> MeireiKougeki{};
+  ArrayTo<u8, 120> MeireiHirou{};
+  ArrayTo<std::string, 5> ChikeiName{};
 
   // ---- Battle (transient): the war now running, read by the speech windows and indicators ----
   u8 KouKun = 0;        // attacking lord; 0 = no war in progress
@@ -287,6 +293,59 @@ struct Form1 {
   ArrayTo<i16, kKunLast> HokakuSuu{};
   i16 HoryoNo = 0;                     // position of the prisoner being treated
   i16 HoryoKun = 0, HoryoAiteKun = 0;  // the lord treating his prisoners, and the other side
+
+  // ---- The field battle (transient) ----
+  // The clock and the sides of the slot: the other side, the hour (6, 12, 18, 24 at night), the
+  // distance (10 apart, 0 engaged) and the last random interval drawn.
+  u8 AiteKun = 0;
+  i16 Jikoku = 0;
+  i16 Hanare = 0;
+  i16 YasenInterval = 0;
+  // The player's answer in a battle: 1 retreat, 2 continue, 3 new tactic, 4 night retreat,
+  // 5 night plan, 11 plan adopted, 12 plan rejected (the siege's command shares it).
+  u8 KoujouCom = 0;
+  ArrayTo2<i16, 3, 2> YComFlg{};  // the day commands' availability; (2, 1) = 12: no continue
+  u8 EngunKekka = 0;              // what the relief-force check of the slot found
+  bool KeiryakuZenmetsu = false;  // a strategist's plan has annihilated an army
+  u8 KeiryakuHyouji = 0;          // the formation chart shows a plan's effect
+  u8 KoukaHyouji = 0;             // the chart shows an effect: 1 the follow-up hit, 11/12 duels
+  u8 ToppaFlg = 0;                // a break-through this slot: its figures differ
+  i16 KoujouSaiKettei = 0;        // the siege must choose its course again
+  // Per lord, his army in the field: formation meter and its ceiling, terrain, order now and
+  // before, where his next move goes, the units confused and over-advanced, his weakest
+  // leading slot and the enemy slot his order aims at, his 1000-troop blocks, and the plan his
+  // strategist prepares (turns left) and whether he drove the enemy onto a plan's ground.
+  ArrayTo<i16, kKunLast> Jin{}, JinMax{};
+  ArrayTo<i16, kKunLast> Chikei{};
+  ArrayTo<i16, kKunLast> Meirei{}, ZenMeirei{};
+  ArrayTo<u8, kKunLast> IdouSaki{};
+  ArrayTo<i16, kKunLast> KonranSuu{}, TosshutsuSuu{};
+  ArrayTo<i16, kKunLast> YowaIchi{};
+  ArrayTo<u8, kKunLast> NeraiIchi{};
+  ArrayTo<i16, kKunLast> HeiTaiSuu{};
+  ArrayTo<i16, kKunLast> KeiryakuJunbi{};
+  ArrayTo<u8, kKunLast> OidashiFlg{};
+  i16 SaiyouNerai = 0;  // the enemy slot the proposed plan aims at
+  // Per general: a duel's strength left and the eagerness to fight one.
+  ArrayTo<i16, kBushoLast> IkkiTairyoku{}, IkkiYoku{};
+  // The striking and the suffering side of the loss being applied.
+  u8 UchiteKun = 0, HigaiKun = 0;
+  // The troop figures: troops when they were last laid out (1 attacker, 2 defender), and per
+  // lord those troops in ten-thousands, thousands and the rest, and the figures they make.
+  ArrayTo<i32, 2> HyoujiHei{};
+  ArrayTo<i32, kKunLast> HeiMan{}, HeiSen{}, HeiHasuu{};
+  ArrayTo<i16, kKunLast> HeiKomaSuu{};
+  // The formation chart, per side (0 attacker, 1 defender): the figure of the nine blocks, each
+  // block's place now and before, the casualties the chart shows, and those counted since.
+  ArrayTo<u8, 1> JinkeiNo{};
+  ArrayTo2<i16, 8, 1> JinX{}, JinY{}, JinXMae{}, JinYMae{};
+  ArrayTo<i32, 1> JinSisha{}, SishaSuu{};
+  // How the battle ended (1 ordinary, 2 and 3 a plan's annihilation won by the defender, the
+  // attacker), and the second code held while the attacker's annihilation is handled.
+  u8 SenShuuryou = 0;
+  u8 SenKekkaKae = 0;
+  // The partial redraw the event a battle check just found needs (0 none), for the screen.
+  i16 BubunCode = 0;
 
   // ---- Input (transient): the list or candidates a window shows, read by the mouse's hover ----
   i16 ListSuu = 0;               // entries of the list in the city-information window

@@ -273,6 +273,53 @@ void ForEachField(Form& form, Visit&& visit) {
   VELMORA_FIELD(HoryoKun, kNotSaved);
   VELMORA_FIELD(HoryoAiteKun, kNotSaved);
 
+  // The field battle
+  VELMORA_FIELD(AiteKun, kNotSaved);
+  VELMORA_FIELD(Jikoku, kNotSaved);
+  VELMORA_FIELD(Hanare, kNotSaved);
+  VELMORA_FIELD(YasenInterval, kNotSaved);
+  VELMORA_FIELD(KoujouCom, kNotSaved);
+  VELMORA_FIELD(YComFlg, kNotSaved);
+  VELMORA_FIELD(EngunKekka, kNotSaved);
+  VELMORA_FIELD(KeiryakuZenmetsu, kNotSaved);
+  VELMORA_FIELD(KeiryakuHyouji, kNotSaved);
+  VELMORA_FIELD(KoukaHyouji, kNotSaved);
+  VELMORA_FIELD(ToppaFlg, kNotSaved);
+  VELMORA_FIELD(KoujouSaiKettei, kNotSaved);
+  VELMORA_FIELD(Jin, kNotSaved);
+  VELMORA_FIELD(JinMax, kNotSaved);
+  VELMORA_FIELD(Chikei, kNotSaved);
+  VELMORA_FIELD(Meirei, kNotSaved);
+  VELMORA_FIELD(ZenMeirei, kNotSaved);
+  VELMORA_FIELD(IdouSaki, kNotSaved);
+  VELMORA_FIELD(KonranSuu, kNotSaved);
+  VELMORA_FIELD(TosshutsuSuu, kNotSaved);
+  VELMORA_FIELD(YowaIchi, kNotSaved);
+  VELMORA_FIELD(NeraiIchi, kNotSaved);
+  VELMORA_FIELD(HeiTaiSuu, kNotSaved);
+  VELMORA_FIELD(KeiryakuJunbi, kNotSaved);
+  VELMORA_FIELD(OidashiFlg, kNotSaved);
+  VELMORA_FIELD(SaiyouNerai, kNotSaved);
+  VELMORA_FIELD(IkkiTairyoku, kNotSaved);
+  VELMORA_FIELD(IkkiYoku, kNotSaved);
+  VELMORA_FIELD(UchiteKun, kNotSaved);
+  VELMORA_FIELD(HigaiKun, kNotSaved);
+  VELMORA_FIELD(HyoujiHei, kNotSaved);
+  VELMORA_FIELD(HeiMan, kNotSaved);
+  VELMORA_FIELD(HeiSen, kNotSaved);
+  VELMORA_FIELD(HeiHasuu, kNotSaved);
+  VELMORA_FIELD(HeiKomaSuu, kNotSaved);
+  VELMORA_FIELD(JinkeiNo, kNotSaved);
+  VELMORA_FIELD(JinX, kNotSaved);
+  VELMORA_FIELD(JinY, kNotSaved);
+  VELMORA_FIELD(JinXMae, kNotSaved);
+  VELMORA_FIELD(JinYMae, kNotSaved);
+  VELMORA_FIELD(JinSisha, kNotSaved);
+  VELMORA_FIELD(SishaSuu, kNotSaved);
+  VELMORA_FIELD(SenShuuryou, kNotSaved);
+  VELMORA_FIELD(SenKekkaKae, kNotSaved);
+  VELMORA_FIELD(BubunCode, kNotSaved);
+
   // Input: the list or candidates a window shows
   VELMORA_FIELD(ListSuu, kNotSaved);
   VELMORA_FIELD(ListTop, kNotSaved);
@@ -300,6 +347,10 @@ void ForEachField(Form& form, Visit&& visit) {
   VELMORA_FIELD(JinkeiAlgo1, kNotSaved);
   VELMORA_FIELD(JinkeiAlgo2, kNotSaved);
   VELMORA_FIELD(KougekiHyou, kNotSaved);
+  VELMORA_FIELD(MeireiName, kNotSaved);
+  VELMORA_FIELD(MeireiKougeki, kNotSaved);
+  VELMORA_FIELD(MeireiHirou, kNotSaved);
+  VELMORA_FIELD(ChikeiName, kNotSaved);
 
 #undef VELMORA_FIELD
 }

@@ -34,6 +34,24 @@ void ClearWarHensuu() {
   F.GaitouBu = {};
   F.GaitouSentaku = {};
   F.HokakuBu = {};
+  // The field battle's clock, chart and scratch values.
+  F.YasenPhase = F.YasenStep = 0;
+  F.KoudouKun = F.AiteKun = F.HanashiteKun = 0;
+  F.Jikoku = F.Hanare = F.YasenInterval = 0;
+  F.KoujouCom = 0;
+  F.EngunKekka = 0;
+  F.KeiryakuZenmetsu = false;
+  F.KeiryakuHyouji = F.KoukaHyouji = F.ToppaFlg = 0;
+  F.KoujouSaiKettei = 0;
+  F.SaiyouNerai = 0;
+  F.UchiteKun = F.HigaiKun = 0;
+  F.HyoujiHei = {};
+  F.JinkeiNo = {};
+  F.JinSisha = F.SishaSuu = {};
+  F.SenShuuryou = F.SenKekkaKae = 0;
+  F.BubunCode = 0;
+  F.ButaiJoutai = {};
+  F.IkkiTairyoku = F.IkkiYoku = {};
   for (int k = 0; k <= kKunLast; ++k) {
     F.ShutsuHei[k] = F.GoryuuHei[k] = F.RoujouHei[k] = F.SenHeiKei[k] = 0;
     F.Yumiya[k] = F.SenKunren[k] = 0;
@@ -49,6 +67,15 @@ void ClearWarHensuu() {
     F.GamenHei[k] = 0;
     F.HoryoHei[k] = F.FushouKei[k] = F.SishaKei[k] = 0;
     F.HokakuSuu[k] = 0;
+    F.Jin[k] = F.JinMax[k] = F.Chikei[k] = 0;
+    F.Meirei[k] = F.ZenMeirei[k] = 0;
+    F.IdouSaki[k] = 0;
+    F.KonranSuu[k] = F.TosshutsuSuu[k] = F.YowaIchi[k] = 0;
+    F.NeraiIchi[k] = 0;
+    F.HeiTaiSuu[k] = F.KeiryakuJunbi[k] = 0;
+    F.OidashiFlg[k] = 0;
+    F.HeiMan[k] = F.HeiSen[k] = F.HeiHasuu[k] = 0;
+    F.HeiKomaSuu[k] = 0;
   }
 }
 

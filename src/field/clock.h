@@ -1,0 +1,19 @@
+// The field battle's clock: slots of half a time of day, the defender acting in the first of
+// each pair and the attacker in the second, three days and a night to a turn of the dial.
+#pragma once
+
+namespace velmora {
+
+// The acting side of the day slot YasenPhase: KoudouKun and AiteKun.
+void SetActingSide();
+// The end of a slot of the side that has just acted (KoudouKun).
+void KoushuKoutai();
+// Jikoku from YasenPhase.
+void JikanWaridashi();
+// Nightfall (1) or dawn (0).
+void AsaYoruHensuu(int yoru);
+// A random pause between two events of the battle: 250 + 50 x (1..10) ms, kept in
+// YasenInterval.
+int KetteiNextInterval();
+
+}  // namespace velmora

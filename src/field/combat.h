@@ -1,0 +1,30 @@
+// Combat: what an attack or a volley kills, losses applied soldier by soldier, and the unit
+// states of the three leading units.
+#pragma once
+
+namespace velmora {
+
+// The battle screen's KougekiShori runs these in turn (MeireiJikkou, MeireiHirouTsuika,
+// HeisiShometsu) and redraws between them.
+//
+// The soldiers the acting side's attack kills (KoudouKun against AiteKun).
+int YasenAttack();
+// The soldiers the acting side's volley kills.
+int YumiAttack();
+// The fatigue of the acting side's order (all but rest).
+void MeireiHirouTsuika();
+// Applies Higai(HigaiKun), struck by UchiteKun.
+void HeisiShometsu();
+// KonranSuu and TosshutsuSuu of `lord`.
+void SJoutaiCheck(int lord);
+
+// What the screen does while a loss is applied: the front line on screen is used up (redraw the
+// side's field), and the next front moves up (pause and slide). Either may be null, as in tests
+// and in the rules' own runs.
+struct LossView {
+  void (*frontUsedUp)(int lord) = nullptr;
+  void (*nextFront)(int lord) = nullptr;
+};
+void SetLossView(const LossView& view);
+
+}  // namespace velmora
