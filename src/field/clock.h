@@ -4,8 +4,6 @@
 
 namespace velmora {
 
-// The acting side of the day slot YasenPhase: KoudouKun and AiteKun.
-void SetActingSide();
 // The end of a slot of the side that has just acted (KoudouKun).
 void KoushuKoutai();
 // Jikoku from YasenPhase.
