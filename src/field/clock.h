@@ -10,8 +10,5 @@ void KoushuKoutai();
 void JikanWaridashi();
 // Nightfall (1) or dawn (0).
 void AsaYoruHensuu(int yoru);
-// A random pause between two events of the battle: 250 + 50 x (1..10) ms, kept in
-// YasenInterval.
-int KetteiNextInterval();
 
 }  // namespace velmora
