@@ -1,5 +1,6 @@
 // The orders the player gives in a battle: the field battle's day and night orders, the
 // strategist's plan, and the siege's; and the button that leaves a lost battle.
+#include "screens/field_battle.h"
 #include "screens/screens.h"
 #include "state/modes.h"
 
@@ -15,6 +16,16 @@ constexpr ButtonRun kRetreat[] = {{226, 226, Edge::Inclusive}};
 constexpr HitRule Orders(std::span<const ButtonRun> buttons) {
   return {CityTest::Kept, ButtonTest::BattleWindow, buttons};
 }
+
+// A click on a battle command reaches the battle's one handler.
+constexpr ClickRoute kOrdersRoutes[] = {{kWindowFieldBattle + 201, kWindowFieldBattle + 203, true,
+                                         ClickYasenCom}};
+constexpr ClickRoute kNightRoutes[] = {{kWindowFieldBattle + 204, kWindowFieldBattle + 206, true,
+                                        ClickYasenCom}};
+constexpr ClickRoute kPlanRoutes[] = {{kWindowFieldBattle + 219, kWindowFieldBattle + 220, true,
+                                       ClickYasenCom}};
+constexpr ClickRoute kBattleOverRoutes[] = {{kWindowFieldBattle + 226, kWindowFieldBattle + 226,
+                                             true, ClickYasenCom}};
 
 constexpr ModeRequest kOrdersRequests[] = {
     {kRequestBattleOrders, kModeBattleOrders, kWindowFieldBattle}};
@@ -36,19 +47,23 @@ constexpr Screen kScreens[] = {
     {.mode = kModeBattleRetreat,
      .name = "battle's continue",
      .hit = Orders(kRetreat),
+     .routes = kBattleOverRoutes,
      .requests = kBattleRetreatRequests},
     {.mode = kModeBattleOrders,
      .name = "battle orders",
      .hit = Orders(kFieldBattleOrders),
+     .routes = kOrdersRoutes,
      .requests = kOrdersRequests},
     {.mode = kModeNightOrders,
      .name = "night orders",
      .hit = Orders(kFieldBattleNight),
+     .routes = kNightRoutes,
      .requests = kNightRequests},
     // The strategist's plan is put to the player as a proposal is.
     {.mode = kModeStrategistPlan,
      .name = "strategist's plan",
      .hit = {CityTest::Kept, ButtonTest::Proposal, {}},
+     .routes = kPlanRoutes,
      .requests = kPlanRequests},
     {.mode = kModeSiegeOrders,
      .name = "siege orders",

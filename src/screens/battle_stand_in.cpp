@@ -5,6 +5,7 @@
 #include "engine/trace_line.h"
 #include "scenes/rival_war_scenes.h"
 #include "screens/war_aftermath.h"
+#include "screens/war_script.h"
 #include "state/derived.h"
 #include "state/form1.h"
 #include "state/modes.h"
@@ -15,8 +16,6 @@
 
 namespace velmora {
 namespace {
-
-int scriptedResult = 0;
 
 // A day's code as the player's war means it: the day loop speaks of a computer attacker.
 int PlayersCode(int code) {
@@ -55,30 +54,23 @@ void Trace(int code, bool scripted) {
 
 }  // namespace
 
-void SetScriptedWarResult(int code) { scriptedResult = code; }
-
 void StartBattleStandIn() {
   F.GameMode = kModeRivalsFighting;
   RivalsFightingScene();
   KoukaOn(26);
-  const bool field = F.SenKeitai == 2;
-  F.WindowState = field ? kWindowFieldBattle : kWindowSiegeStart;
-  SetInterval(field ? YasenTimer : KoujouTimer, 1);
+  F.WindowState = kWindowSiegeStart;
+  SetInterval(KoujouTimer, 1);
 }
 
-void BattleStandInTick(int timer) {
-  SetInterval(Timer(timer), 0);
-  // The defender's morale from whoever leads his men: the commander in the field, the city
-  // lord on the walls.
-  CountShiki(F.ShuKun, F.SenKeitai == 2 ? 1 : 9);
+void BattleStandInTick() {
+  SetInterval(KoujouTimer, 0);
+  // The defender's morale from the city lord on the walls.
+  CountShiki(F.ShuKun, 9);
   int day = F.SenNichi;
   for (;;) {
-    int code = 0;
-    const bool scripted = scriptedResult != 0;
-    if (scripted) {
-      code = scriptedResult;
-      scriptedResult = 0;
-    } else {
+    int code = TakeScriptedWarResult();
+    const bool scripted = code != 0;
+    if (!scripted) {
       code = KousenDays(day);
       // Day 30 passed with nothing decided: both armies go home as at a time-out.
       if (code == 0) code = F.SenKeitai == 2 && F.GoryuuFlg ? 62 : 61;

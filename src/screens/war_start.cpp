@@ -11,7 +11,9 @@
 #include "map/main_map.h"
 #include "scenes/rival_war_scenes.h"
 #include "scenes/war_window_scenes.h"
+#include "field/field_setup.h"
 #include "screens/battle_stand_in.h"
+#include "screens/field_battle.h"
 #include "state/derived.h"
 #include "state/form1.h"
 #include "state/modes.h"
@@ -27,6 +29,20 @@ void DefenderChoice(int pause) {
   if (F.ShuKun == F.MyKun) ResetMap();
   DefenderChoiceScene();
   Matsu(pause);
+}
+
+// The music of the map stops as the armies march; the battle brings its own.
+void MusicOff() {
+  if (!F.BgmOK) return;
+  BgmStop();
+  BgmClose();
+  SetInterval(MidiTimer, 5000);
+}
+
+// A field battle is fought on its screen; a siege is still decided by days.
+void StartTheBattle() {
+  if (F.SenKeitai == 2) StartFieldBattle();
+  else StartBattleStandIn();
 }
 
 // Waits for the player's answer: the processing timer opens the screen of `request`.
@@ -48,7 +64,9 @@ void SentouShoriME() {
   F.EngunBu[F.ShuKun] = u8(EngunCheck());
   KetteiSenjou();
   ReadyWar();
+  ReWarHensuu();
   GamenHeiSettei(F.KouKun);
+  MusicOff();
 
   F.GameMode = kModeWarBegins;
   WarBeginsScene();
@@ -56,7 +74,7 @@ void SentouShoriME() {
   DefenderChoice(1000);
   // What the player's policies cost him is paid as the army sets out.
   KaneMinus(F.KunNaiseiHi[F.MyKun]);
-  StartBattleStandIn();
+  StartTheBattle();
   // The details of other lords' cities he paid for are his no longer.
   ResetFlg();
 }
@@ -123,12 +141,14 @@ void SentouShoriEM() {
   if (F.SentouJun == 5) {
     ++F.SentouJun;
     ReadyWar();
+    ReWarHensuu();
     GamenHeiSettei(F.KouKun);
   }
   if (F.SentouJun == 6) {
     ++F.SentouJun;
+    MusicOff();
     DefenderChoice(1500);
-    StartBattleStandIn();
+    StartTheBattle();
   }
   F.SentouJun = 0;
 }

@@ -6,6 +6,7 @@
 #include "draw/ui.h"
 #include "engine/machine.h"
 #include "screens/battle_stand_in.h"
+#include "screens/field_battle.h"
 #include "screens/staff_roll.h"
 #include "shell/input.h"
 #include "shell/program.h"
@@ -29,7 +30,8 @@ void GameHooks::OnTimer(int timer) {
     case ShoriTimer: ShoriTimer_Timer(); break;
     case MidiTimer: MidiTimer_Timer(); break;
     case SenryakuTimer: SenryakuTimer_Timer(); break;
-    case YasenTimer: case KoujouTimer: BattleStandInTick(timer); break;
+    case YasenTimer: YasenTimer_Timer(); break;
+    case KoujouTimer: BattleStandInTick(); break;
     case ending: Ending_Timer(); break;
     default: break;  // the battle and siege clocks join here as they are built
   }

@@ -6,7 +6,7 @@
 #include "draw/ui.h"
 #include "engine/machine.h"
 #include "platform/image_io.h"
-#include "screens/battle_stand_in.h"
+#include "screens/war_script.h"
 #include "platform/text_escape.h"
 #include "platform/whole_file.h"
 #include "shell/script_targets.h"

@@ -1,0 +1,134 @@
+// The battle clock. Each tick plays one event: the opening speeches, then the day slots, where the
+// step machine runs the slot's checks until it stops at something to show, the nightfall, the
+// night and the dawn. The pause between ticks is the battle's pace; the player's decisions stop
+// the clock until he clicks.
+#include "screens/field_battle.h"
+
+#include "battle/battle_indicators.h"
+#include "battle/battle_screen.h"
+#include "battle/slides.h"
+#include "draw/drawing.h"
+#include "engine/machine.h"
+#include "engine/pacing.h"
+#include "engine/sound.h"
+#include "field/clock.h"
+#include "field/combat.h"
+#include "field/events.h"
+#include "field/speakers.h"
+#include "field/steps.h"
+#include "screens/scene_presenter.h"
+#include "screens/war_script.h"
+#include "state/form1.h"
+#include "state/modes.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kOpeningAttacker = 501, kOpeningDefender = 502;
+constexpr int kDawnLine = 503, kNightfallLine = 504;
+// The step that hands a decided battle to its end: the next call of the step machine goes on
+// to the winner and the loser.
+constexpr int kStepDecided = 29;
+
+void StartClock(int ms) { SetInterval(YasenTimer, ms); }
+
+// The whole battle screen from the work buffer, after it was rebuilt for the night or the day.
+void ShowWholeScreen() { MasuTensou(1, 0, 0, 0, 48, 36); }
+
+// A front line used up: the side's field shows it gone.
+void FrontUsedUp(int /*lord*/) { ReYasen(0, 0, 0, 3, 0, 0); }
+
+// The next thousands move up after a pause.
+void NextFront(int /*lord*/) {
+  Matsu(750);
+  HeisiScroll();
+}
+
+void Speech(int mode) {
+  F.GameMode = i16(mode);
+  MsgSlide();
+}
+
+// The opening phases: each general in army slot 1 opens the battle for his side.
+void Opening(int mode, int nextPhase) {
+  SerifuHensuu();
+  F.SingenJun = 1;
+  Speech(mode);
+  F.YasenPhase = i16(nextPhase);
+}
+
+void DaySlot() {
+  SerifuHensuu();
+  NextYS();
+  F.WindowState = kWindowAnimating;
+  TimeByouga();
+  MasuTensou(1, 0, 16, 1, 32, 5);  // the clock's area
+  ShowStep();
+}
+
+void Nightfall() {
+  AsaYoruKirikaeEnsyutu();
+  YasenDisplay();
+  AsaYoruHensuu(1);
+  ReYasen(3, 0, 0, 0, 0, 0);
+  ShowWholeScreen();
+  SerifuHensuu();
+  Speech(kNightfallLine);
+  F.YasenPhase = 1050;
+}
+
+void Dawn() {
+  AsaYoruKirikaeEnsyutu();
+  YasenDisplay();
+  ShowWholeScreen();
+  AsaYoruHensuu(0);
+  // The dawn is the first slot of the day, so its words are the defender's commander's.
+  SerifuHensuu();
+  Speech(kDawnLine);
+  F.YasenInterval = i16(KetteiNextInterval());
+  StartClock(F.YasenInterval);
+}
+
+}  // namespace
+
+void StartFieldBattle() {
+  SetLossView({FrontUsedUp, NextFront});
+  F.GameMode = kModeWarResultFirst;
+  Enshutsu();
+  ChangeBgm(3);
+  F.GameMode = kModeWarResultSecond;
+  Enshutsu();
+  F.WindowState = kWindowFieldBattle;
+  F.GameMode = kOpeningAttacker;
+  StartClock(1);
+}
+
+void YasenTimer_Timer() {
+  const int phase = F.YasenPhase;
+  if (phase == 1) {
+    Opening(kOpeningAttacker, 11);
+    StartClock(400);
+  } else if (phase == 11) {
+    Opening(kOpeningDefender, 13);
+  } else if (phase == 13) {
+    F.YasenStep = 0;
+    F.YasenPhase = 100;
+    // A test run's script may have decided this battle already: it ends at its first step.
+    if (const int code = TakeScriptedWarResult()) {
+      F.SenKekka = u8(code);
+      F.YasenStep = kStepDecided;
+    }
+    StartClock(500);
+  } else if (phase >= 100 && phase <= 950) {
+    DaySlot();
+  } else if (phase == 1000) {
+    Nightfall();
+  } else if (phase == 1050) {
+    // The night's own events show themselves as they are fought.
+    NextYoruYS();
+  } else if (phase == 1100) {
+    Dawn();
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,198 @@
+// What each step of a day slot shows once the step machine has stopped there: who speaks, which
+// message slides in, what is carried out with it, and how long the clock waits before the next
+// tick. The player's decisions stop the clock and hand the screen to the processing timer.
+#include "battle/battle_screen.h"
+#include "battle/slides.h"
+#include "engine/machine.h"
+#include "engine/pacing.h"
+#include "engine/trace_line.h"
+#include "field/combat.h"
+#include "field/day_commands.h"
+#include "field/orders.h"
+#include "field/speakers.h"
+#include "screens/field_battle.h"
+#include "state/form1.h"
+#include "state/modes.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kCommander = 1, kStrategist = 4;
+constexpr int kKeepCourseLine = -15;
+constexpr int kFireLine = 717;
+constexpr int kRushLine = 712;
+constexpr int kCapturedLine = 389, kCaptorLine = 390;
+// Orders carried out before their message is shown: the moves and the drive, which the
+// message speaks of as done.
+constexpr int kMoveBack = 7, kMove = 8, kDrive = 23;
+// The redraw that shows both armies' fields again.
+constexpr int kRedrawFields = 8;
+
+int Commander(int side) { return F.ButaiBu[kCommander][side]; }
+int Strategist(int side) { return F.ButaiBu[kStrategist][side]; }
+
+void Speaker(int side, int bu) {
+  F.HanashiteKun = u8(side);
+  F.SelBu = u8(bu);
+}
+
+void Speech(int mode) {
+  F.GameMode = i16(mode);
+  MsgSlide();
+}
+
+void Wait(int ms) { SetInterval(YasenTimer, ms); }
+int Random() {
+  F.YasenInterval = i16(KetteiNextInterval());
+  return F.YasenInterval;
+}
+
+// The clock stops and the processing timer opens the screen that waits for the player.
+void AskThePlayer(int mode, int request) {
+  Wait(0);
+  F.KoujouCom = 0;
+  Speech(mode);
+  F.GameMode = i16(request);
+  SetInterval(ShoriTimer, 1);
+}
+
+void TraceEnd() {
+  TraceLine("war", [](plat::JsonWriter& w) {
+    w.Field("kind", std::string_view(F.KouKun == F.MyKun ? "the player attacks"
+                                                         : "against the player"))
+        .Field("attacker", int(F.KouKun))
+        .Field("defender", int(F.ShuKun))
+        .Field("city", int(F.SelTo))
+        .Field("day", int(F.SenNichi))
+        .Field("result", int(F.SenKekka))
+        .Field("field", true);
+  });
+}
+
+// The end chains: the loser's words, each capture, the captor's words, the winner's.
+void LosersWords() {
+  TraceEnd();
+  Speaker(F.HaibokuKun, Commander(F.HaibokuKun));
+  F.SengoSerifuFlg = 1;
+  // A result with no words for the loser shows nothing.
+  if (const int mode = MakeSerifu()) Speech(mode);
+  Wait(Random());
+}
+
+void Captured() {
+  const int winner = F.ShouriKun;
+  Speaker(F.HaibokuKun, F.HokakuBu[F.HokakuSuu[winner]][winner]);
+  F.SengoSerifuFlg = 1;
+  Speech(kCapturedLine);
+  Wait(Random());
+}
+
+void CaptorsWords() {
+  Speaker(F.ShouriKun, Commander(F.ShouriKun));
+  F.SengoSerifuFlg = 1;
+  Speech(kCaptorLine);
+  Wait(Random());
+}
+
+void WinnersWords(int ending) {
+  Speaker(F.ShouriKun, Commander(F.ShouriKun));
+  if (const int mode = KachiSerifu()) Speech(mode);
+  F.SenShuuryou = u8(ending);
+}
+
+void BattleOver() {
+  F.SengoSerifuFlg = 1;
+  Wait(0);
+  Speech(kModeBattleOver);
+  F.GameMode = kRequestBattleRetreat;
+  SetInterval(ShoriTimer, 1);
+}
+
+void StrategistSays(int side, int mode, int ms) {
+  Speaker(side, Strategist(side));
+  Speech(mode);
+  Wait(ms);
+}
+
+void FormationChart() {
+  Speech(kModeFormationChart);
+  Wait(1);
+}
+
+// The acting side's order, announced or kept.
+void Order(int mode, bool driveFirst) {
+  const int order = F.Meirei[F.KoudouKun];
+  if (order == kMoveBack || order == kMove || (driveFirst && order == kDrive)) MeireiJikkou();
+  Speech(mode);
+  KougekiShori();
+  Wait(Random());
+}
+
+}  // namespace
+
+void KougekiShori() {
+  const int A = F.KoudouKun, B = F.AiteKun;
+  const int order = F.Meirei[A];
+  if (order != kMoveBack && order != kMove && order != kDrive) MeireiJikkou();
+  bubuntekiRY(order);
+  MeireiHirouTsuika();
+  bubuntekiRY(10);  // the fatigue meters
+  F.UchiteKun = u8(A);
+  // An army in panic strikes itself.
+  F.HigaiKun = u8(order == 15 ? A : B);
+  HeisiShometsu();
+  bubuntekiRY(kRedrawFields);
+}
+
+void ShowStep() {
+  const int A = F.KoudouKun;
+  switch (F.YasenStep) {
+    case 1: StrategistSays(A, 900 + F.Keiryaku[A], 100); break;
+    case 2: AskThePlayer(kModeStrategistPlan, kRequestStrategistPlan); break;
+    case 4: StrategistSays(A, 999, Random()); break;
+    case 5: StrategistSays(A, 993, Random()); break;
+    case 11:
+      YComFuka();
+      AskThePlayer(kModeBattleOrders, kRequestBattleOrders);
+      break;
+    case 22: Order(600 + F.Meirei[A], true); break;
+    case 23: Order(kKeepCourseLine, false); break;
+    case 29: FormationChart(); break;
+    case 31:
+      // The follow-up check chose the message, its speaker and its redraw.
+      bubuntekiRY(F.BubunCode);
+      MsgSlide();
+      Wait(Random());
+      break;
+    case 41:
+      Speaker(A, F.ButaiBu[F.SingenJun][A]);
+      bubuntekiRY(kRushLine);
+      Speech(kRushLine);
+      Wait(Random());
+      break;
+    case 53: StrategistSays(F.AiteKun, 994, Random()); break;
+    case 54: StrategistSays(A, 995, Random()); break;
+    case 59: StrategistSays(A, 998, Random()); break;
+    case 71: StrategistSays(A, 961, Random()); break;
+    // The plans (51, 52, 61..69), special skills (101, 102), solo attacks (111), relief forces
+    // (121..129) and duels (151..170) show themselves with those events.
+    case 72: case 90: case 103: case 112: case 126: case 133: case 190: FormationChart(); break;
+    case 131:
+      Speaker(A, Commander(A));
+      Speech(kFireLine);
+      ShousiShori();
+      bubuntekiRY(kRedrawFields);
+      Wait(Random());
+      break;
+    case 201: case 301: case 401: LosersWords(); break;
+    case 203: case 303: case 403: Captured(); break;
+    case 204: case 304: case 404: CaptorsWords(); break;
+    case 225: WinnersWords(1); break;
+    case 325: WinnersWords(2); break;
+    case 450: WinnersWords(3); break;
+    case 226: BattleOver(); break;
+    default: break;  // nothing to show; the clock keeps its pace
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,13 @@
+// A test run's script may decide the player's next battle: the code it names is taken as that
+// battle's result the moment the battle begins, so a run can reach any end of a war without
+// playing it out.
+#pragma once
+
+namespace velmora {
+
+// The code for the next battle of the player's war (0 = fought as usual).
+void SetScriptedWarResult(int code);
+// The code waiting for the battle now beginning, once: 0 when the script named none.
+int TakeScriptedWarResult();
+
+}  // namespace velmora
