@@ -347,6 +347,26 @@ struct Form1 {
   // The partial redraw the event a battle check just found needs (0 none), for the screen.
   i16 BubunCode = 0;
 
+  // ---- The siege (transient) ----
+  // The phase machine and its wait counter (a tick's work runs only when the count was 0 or
+  // more), and the wait after a speech line by the battle-message speed.
+  i16 KoujouPhase = 0;
+  i16 KoujouWait = 0;
+  ArrayTo<i16, 9> KoujouWaitTbl{};
+  // The previous day's command (0 forces the next to be announced), the war kind at which a
+  // call to surrender was made, the computer attacker's preferred assault (1 force, 2 gate), the
+  // day the attacking player is asked again, and whether the siege music has started.
+  u8 KoujouComMae = 0;
+  u8 KankokuZumi = 0;
+  u8 KoujouHoushin = 0;
+  u8 KoujouWarikomi = 0;
+  bool KoujouBGM = false;
+  ArrayTo<i32, 8> KoujouKou{};   // the day's terms 1..8
+  ArrayTo<i16, 225> KJcomOK{};  // siege commands 221..225: 1 enabled
+  // The drawing sub-step (0 the gauge, 1 the slide cleared, 2 and more the action's animation)
+  // and the action to animate (0 none, 1 force, 2 gate, 3 starve).
+  u8 KoujouGrStep = 0, KoujouGrKind = 0;
+
   // ---- Input (transient): the list or candidates a window shows, read by the mouse's hover ----
   i16 ListSuu = 0;               // entries of the list in the city-information window
   i16 ListTop = 0;               // list position before the first row shown on the page

@@ -320,6 +320,20 @@ void ForEachField(Form& form, Visit&& visit) {
   VELMORA_FIELD(SenKekkaKae, kNotSaved);
   VELMORA_FIELD(BubunCode, kNotSaved);
 
+  // The siege
+  VELMORA_FIELD(KoujouPhase, kNotSaved);
+  VELMORA_FIELD(KoujouWait, kNotSaved);
+  VELMORA_FIELD(KoujouWaitTbl, kNotSaved);
+  VELMORA_FIELD(KoujouComMae, kNotSaved);
+  VELMORA_FIELD(KankokuZumi, kNotSaved);
+  VELMORA_FIELD(KoujouHoushin, kNotSaved);
+  VELMORA_FIELD(KoujouWarikomi, kNotSaved);
+  VELMORA_FIELD(KoujouBGM, kNotSaved);
+  VELMORA_FIELD(KoujouKou, kNotSaved);
+  VELMORA_FIELD(KJcomOK, kNotSaved);
+  VELMORA_FIELD(KoujouGrStep, kNotSaved);
+  VELMORA_FIELD(KoujouGrKind, kNotSaved);
+
   // Input: the list or candidates a window shows
   VELMORA_FIELD(ListSuu, kNotSaved);
   VELMORA_FIELD(ListTop, kNotSaved);

@@ -50,6 +50,13 @@ void ClearWarHensuu() {
   F.JinSisha = F.SishaSuu = {};
   F.SenShuuryou = F.SenKekkaKae = 0;
   F.BubunCode = 0;
+  // The siege's state; its wait table is fixed and stays.
+  F.KoujouPhase = F.KoujouWait = 0;
+  F.KoujouComMae = F.KankokuZumi = F.KoujouHoushin = F.KoujouWarikomi = 0;
+  F.KoujouBGM = false;
+  F.KoujouKou = {};
+  F.KJcomOK = {};
+  F.KoujouGrStep = F.KoujouGrKind = 0;
   F.ButaiJoutai = {};
   F.IkkiTairyoku = F.IkkiYoku = {};
   for (int k = 0; k <= kKunLast; ++k) {
