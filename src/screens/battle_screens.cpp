@@ -1,6 +1,7 @@
 // The orders the player gives in a battle: the field battle's day and night orders, the
 // strategist's plan, and the siege's; and the button that leaves a lost battle.
 #include "screens/field_battle.h"
+#include "screens/siege.h"
 #include "screens/screens.h"
 #include "state/modes.h"
 
@@ -27,6 +28,14 @@ constexpr ClickRoute kPlanRoutes[] = {{kWindowFieldBattle + 219, kWindowFieldBat
 constexpr ClickRoute kBattleOverRoutes[] = {{kWindowFieldBattle + 226, kWindowFieldBattle + 226,
                                              true, ClickYasenCom}};
 
+constexpr ClickRoute kSiegeRoutes[] = {{kWindowSiege + 221, kWindowSiege + 225, true,
+                                        ClickKoujouCom},
+                                       // While his command repeats, any click asks him again.
+                                       {kWindowSiegeRunning, kWindowSiegeRunning + 255, false,
+                                        InterruptSiege}};
+constexpr ClickRoute kSiegeOverRoutes[] = {{kWindowSiege + 226, kWindowSiege + 226, true,
+                                            KoujouHaisenShori}};
+
 constexpr ModeRequest kOrdersRequests[] = {
     {kRequestBattleOrders, kModeBattleOrders, kWindowFieldBattle}};
 constexpr ModeRequest kNightRequests[] = {
@@ -43,6 +52,7 @@ constexpr Screen kScreens[] = {
     {.mode = kModeSiegeRetreat,
      .name = "siege's continue",
      .hit = Orders(kRetreat),
+     .routes = kSiegeOverRoutes,
      .requests = kSiegeRetreatRequests},
     {.mode = kModeBattleRetreat,
      .name = "battle's continue",
@@ -68,6 +78,7 @@ constexpr Screen kScreens[] = {
     {.mode = kModeSiegeOrders,
      .name = "siege orders",
      .hit = Orders(kSiegeOrders),
+     .routes = kSiegeRoutes,
      .requests = kSiegeRequests},
 };
 

@@ -4,9 +4,10 @@
 #include "engine/machine.h"
 #include "engine/sound.h"
 #include "field/field_setup.h"
-#include "screens/battle_stand_in.h"
 #include "screens/field_battle.h"
 #include "screens/prisoner_windows.h"
+#include "screens/scene_presenter.h"
+#include "screens/siege.h"
 #include "screens/war_aftermath.h"
 #include "state/form1.h"
 #include "state/modes.h"
@@ -39,7 +40,8 @@ void HaisenShori() {
       if (F.SenKekka == 0) {
         // The city stands: its garrison holds the walls against the victor.
         ReWarHensuu();
-        StartBattleStandIn();
+        NextGamen();
+        BeginSiege();
         return;
       }
       break;

@@ -12,8 +12,8 @@
 #include "scenes/rival_war_scenes.h"
 #include "scenes/war_window_scenes.h"
 #include "field/field_setup.h"
-#include "screens/battle_stand_in.h"
 #include "screens/field_battle.h"
+#include "screens/siege.h"
 #include "state/derived.h"
 #include "state/form1.h"
 #include "state/modes.h"
@@ -39,10 +39,9 @@ void MusicOff() {
   SetInterval(MidiTimer, 5000);
 }
 
-// A field battle is fought on its screen; a siege is still decided by days.
 void StartTheBattle() {
   if (F.SenKeitai == 2) StartFieldBattle();
-  else StartBattleStandIn();
+  else StartSiege();
 }
 
 // Waits for the player's answer: the processing timer opens the screen of `request`.

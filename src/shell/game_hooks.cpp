@@ -5,8 +5,8 @@
 
 #include "draw/ui.h"
 #include "engine/machine.h"
-#include "screens/battle_stand_in.h"
 #include "screens/field_battle.h"
+#include "screens/siege.h"
 #include "screens/staff_roll.h"
 #include "shell/input.h"
 #include "shell/program.h"
@@ -31,7 +31,7 @@ void GameHooks::OnTimer(int timer) {
     case MidiTimer: MidiTimer_Timer(); break;
     case SenryakuTimer: SenryakuTimer_Timer(); break;
     case YasenTimer: YasenTimer_Timer(); break;
-    case KoujouTimer: BattleStandInTick(); break;
+    case KoujouTimer: KoujouTimer_Timer(); break;
     case ending: Ending_Timer(); break;
     default: break;  // the battle and siege clocks join here as they are built
   }

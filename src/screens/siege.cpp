@@ -1,0 +1,261 @@
+// The siege clock. It ticks at the machine's shortest interval; a speech line holds it for a
+// number of ticks set by the battle-message speed, and the tick's work runs only once that wait
+// is over. Each tick advances the phase machine, does the work of the phase it stopped at, and
+// then draws: the day gauge, the castle cleared of the last speech, or the day's action.
+#include "screens/siege.h"
+
+#include "battle/battle_screen.h"
+#include "battle/siege_screen.h"
+#include "battle/slides.h"
+#include "draw/drawing.h"
+#include "draw/speech_window.h"
+#include "draw/ui.h"
+#include "engine/machine.h"
+#include "engine/sound.h"
+#include "engine/trace_line.h"
+#include "field/combat.h"
+#include "field/speakers.h"
+#include "screens/scene_presenter.h"
+#include "screens/war_script.h"
+#include "siege/siege_actions.h"
+#include "siege/siege_phases.h"
+#include "state/derived.h"
+#include "state/form1.h"
+#include "state/modes.h"
+
+namespace velmora {
+namespace {
+
+// The siege clock's tick: the shortest interval the machine's timers keep, so a speech line
+// stays up 0.2 to 0.6 s and a long one 0.6 to 1 s.
+constexpr int kSiegeTick = 16;
+constexpr int kLongerWait = 22;
+constexpr int kCommander = 1, kCastleLord = 9;
+constexpr int kForce = 1, kGate = 2, kStarve = 3;
+constexpr int kSiegeMusic = 4;
+
+enum class Wait { None, Normal, Long };
+
+int SlotOf(int side, int slot) { return F.ButaiBu[slot][side]; }
+
+// A speech line on the slide, and the clock held while it is read.
+void Speaks(int side, int bu, int mode, Wait wait) {
+  F.HanashiteKun = u8(side);
+  F.SelBu = u8(bu);
+  F.GameMode = i16(mode);
+  MsgSlide2();
+  F.KoujouGrStep = 0;
+  const int speed = F.SentouMsgSpeed < 0 || F.SentouMsgSpeed > 9 ? 0 : F.SentouMsgSpeed;
+  if (wait == Wait::Normal) F.KoujouWait = F.KoujouWaitTbl[speed];
+  if (wait == Wait::Long) F.KoujouWait = i16(F.KoujouWaitTbl[speed] - kLongerWait);
+}
+
+void SiegeMusic() {
+  if (F.KoujouBGM) return;
+  ChangeBgm(kSiegeMusic);
+  F.KoujouBGM = true;
+}
+
+void MusicStops() {
+  if (!F.BgmOK) return;
+  BgmStop();
+  BgmClose();
+  SetInterval(MidiTimer, 5000);
+}
+
+// The command bar recomputed and shown.
+void CommandBar() {
+  KJcomFuka();
+  MasuTensou(1, 0, 14, 31, 34, 35);
+}
+
+// Both panels after a day's action: the attacker's figures and banner, the garrison's figures.
+void RedrawPanels() {
+  ReYasen(0, 0, 3, 1, 0, 0);
+  ButaiKaSiroHei();
+  PutSiroHeisi();
+  PutSaizenSiroHei();
+  MasuTensou(1, 0, 2, 5, 12, 15);
+  MasuTensou(1, 0, 36, 5, 46, 15);
+}
+
+void DayAction(int kind) {
+  HensuuHosei("shiki");
+  KoujouHensuu();
+  if (kind == kForce) KoujouKougeki();
+  else if (kind == kGate) KoujouJoumon();
+  else KoujouHyourou();
+  F.KoujouGrKind = u8(kind);
+  RedrawPanels();
+  CommandBar();
+  ++F.KoujouGrStep;
+}
+
+void AskTheAttacker() {
+  Speaks(F.KouKun, SlotOf(F.KouKun, kCommander), 850, Wait::None);
+  F.KoujouComMae = 0;
+  SetInterval(KoujouTimer, 0);
+  CommandBar();
+  F.GameMode = kRequestSiegeOrders;
+  SetInterval(ShoriTimer, 1);
+}
+
+void TraceEnd() {
+  TraceLine("war", [](plat::JsonWriter& w) {
+    w.Field("kind", std::string_view(F.KouKun == F.MyKun ? "the player attacks"
+                                                         : "against the player"))
+        .Field("attacker", int(F.KouKun))
+        .Field("defender", int(F.ShuKun))
+        .Field("city", int(F.SelTo))
+        .Field("day", int(F.SenNichi))
+        .Field("result", int(F.SenKekka))
+        .Field("siege", true);
+  });
+}
+
+// The general just captured: the last of the winner's prisoners.
+int LastCaptured() { return F.HokakuBu[F.HokakuSuu[F.ShouriKun]][F.ShouriKun]; }
+
+void PhaseWork() {
+  const int kou = F.KouKun, shu = F.ShuKun;
+  switch (F.KoujouPhase) {
+    case 1: Speaks(kou, SlotOf(kou, kCommander), 841, Wait::Normal); break;
+    case 2: Speaks(shu, SlotOf(shu, kCastleLord), F.GoryuuFlg ? 843 : 842, Wait::Normal); break;
+    case 99: AskTheAttacker(); break;
+    case 101: case 103:
+      Speaks(kou, SlotOf(kou, kCommander), 750 + F.KoujouPhase, Wait::Normal);
+      F.WarikomiFlg = false;
+      break;
+    case 102:
+      Speaks(kou, SlotOf(kou, kCommander), 852, Wait::Normal);
+      SiegeMusic();
+      F.WarikomiFlg = false;
+      break;
+    case 104:
+      Speaks(kou, SlotOf(kou, kCommander), 854, Wait::Normal);
+      SiegeMusic();
+      break;
+    case 105: Speaks(shu, SlotOf(shu, kCastleLord), 855, Wait::Long); break;
+    case 106:
+      Speaks(shu, SlotOf(shu, kCastleLord), 856, Wait::Normal);
+      F.WindowState = kWindowSiegeContinue;
+      F.WarikomiFlg = false;
+      break;
+    case 107:
+      Speaks(kou, SlotOf(kou, kCommander), 857, Wait::Long);
+      F.WindowState = kWindowSiegeContinue;
+      F.SenShuuryou = 11;
+      MusicStops();
+      break;
+    case 111: DayAction(kForce); break;
+    case 112: DayAction(kGate); break;
+    case 113: DayAction(kStarve); break;
+    case 161:
+      Speaks(shu, SlotOf(shu, kCommander), 845, Wait::Normal);
+      F.WindowState = kWindowSiegeContinue;
+      F.KoujouBGM = false;
+      MusicStops();
+      break;
+    case 162:
+      Speaks(shu, SlotOf(shu, kCastleLord), 846, Wait::Normal);
+      F.WindowState = kWindowSiegeContinue;
+      break;
+    case 163:
+      Speaks(kou, SlotOf(kou, kCommander), 847, Wait::Normal);
+      F.WindowState = kWindowSiegeContinue;
+      F.SenShuuryou = 13;
+      break;
+    case 201: {
+      TraceEnd();
+      const int loser = F.HaibokuKun;
+      F.WindowState = kWindowSiegeContinue;
+      MusicStops();
+      // A result with no words for the loser shows nothing.
+      if (const int mode = MakeSerifu())
+        Speaks(loser, SlotOf(loser, loser == shu ? kCastleLord : kCommander), mode, Wait::Long);
+      break;
+    }
+    case 203: case 204: case 205:
+      Speaks(F.HaibokuKun, LastCaptured(), 389, Wait::Long);
+      break;
+    case 210: Speaks(F.ShouriKun, SlotOf(F.ShouriKun, kCommander), 390, Wait::Long); break;
+    case 225: {
+      const int winner = F.ShouriKun;
+      F.WindowState = kWindowSiegeContinue;
+      F.SenShuuryou = 12;
+      if (const int mode = KachiSerifu())
+        Speaks(winner, SlotOf(winner, winner == kou ? kCommander : kCastleLord), mode, Wait::Long);
+      break;
+    }
+    case 226:
+      F.GameMode = kModeSiegeOver;
+      MsgSlide2();
+      SetInterval(KoujouTimer, 0);
+      F.GameMode = kRequestSiegeRetreat;
+      SetInterval(ShoriTimer, 1);
+      break;
+    default: break;
+  }
+}
+
+// The castle seen again without the speech slide.
+void ClearSlideArea() {
+  GazouTensou(U.Display[1], kSpeechX, kSpeechY, kSpeechW, kSpeechH, U.Display[2], kSpeechX,
+              kSpeechY);
+  GazouTensou(U.Display[0], kSpeechX, kSpeechY, kSpeechW, kSpeechH, U.Display[1], kSpeechX,
+              kSpeechY);
+}
+
+void Draw() {
+  if (F.KoujouGrStep == 0) KoujouGauge();
+  else if (F.KoujouGrStep == 1) ClearSlideArea();
+  else KojoKakinaosi();
+}
+
+// The garrison's front on the wall is gone: its panel is cleared until the next wave stands.
+void GarrisonFrontGone(int lord) {
+  if (lord != F.ShuKun) {
+    ReYasen(0, 0, 0, 1, 0, 0);
+    MasuTensou(1, 0, 2, 5, 12, 15);
+    return;
+  }
+  MasuTensou(2, 1, 36.5, 7, 45.5, 15);
+  MasuTensou(1, 0, 36.5, 7, 45.5, 15);
+}
+
+}  // namespace
+
+void StartSiege() {
+  F.GameMode = kModeWarResultFirst;
+  Enshutsu();
+  F.GameMode = kModeWarResultSecond;
+  Enshutsu();
+  BeginSiege();
+}
+
+void BeginSiege() {
+  SetLossView({GarrisonFrontGone, nullptr});
+  F.WindowState = kWindowSiegeStart;
+  F.KoujouPhase = 0;
+  F.KoujouWait = 10;
+  // A test run's script may have decided this siege already: it ends at its first phase.
+  if (const int code = TakeScriptedWarResult()) {
+    F.SenKekka = u8(code);
+    F.KoujouPhase = 200;
+  }
+  SetInterval(KoujouTimer, kSiegeTick);
+}
+
+void KoujouTimer_Timer() {
+  const int w = F.KoujouWait;
+  F.KoujouWait = i16(w + 1);
+  if (w < 0) return;  // a speech line is being read
+  if (F.SlideHoukou != 0) MsgSlide3();
+  if (F.KoujouPhase >= 101 && F.KoujouPhase <= 104) SiegeMusic();
+  F.KoujouWait = 0;
+  NextKT();
+  PhaseWork();
+  Draw();
+}
+
+}  // namespace velmora

@@ -1,0 +1,21 @@
+// The player's siege: built on its screen, played by the siege clock one phase a tick with a
+// pause after each speech line, stopped where the attacking player chooses his command, and
+// handed over to the aftermath or to a field battle at the end.
+#pragma once
+
+namespace velmora {
+
+// The siege screen built and revealed, and its clock started.
+void StartSiege();
+// The siege clock started at the siege's opening; the screen is already built.
+void BeginSiege();
+// The siege clock's tick.
+void KoujouTimer_Timer();
+// The attacking player's command for the days to come (221..225).
+void ClickKoujouCom();
+// A click while his command repeats: he is asked again at the next day.
+void InterruptSiege();
+// After the siege's last click: the aftermath, or the field battle the relief army brings.
+void KoujouHaisenShori();
+
+}  // namespace velmora
