@@ -115,6 +115,32 @@ inline constexpr std::int16_t kModeBattleOrders = 500;      // the player's day 
 inline constexpr std::int16_t kModeNightOrders = 555;
 inline constexpr std::int16_t kModeStrategistPlan = 666;
 inline constexpr std::int16_t kModeFormationChart = 700;
+// What follows an order in the field, each a general's line: the enemy's weakest leader
+// confused; the formation shaken by a charge; broken through; shaken by a strike at a wing
+// without leader; the charge parried; the forest alight; a confused unit calmed, or not; an
+// over-advanced unit held back, or not; the charge held on favourite ground; a unit rushing
+// ahead; the formation struck at a confused unit; the weakest leader unmoved; the strike
+// withstood; the formation collapsed; the army burning; driven off its ground; the wing
+// strengthened against the strike.
+inline constexpr std::int16_t kModeWeakestConfused = 701;
+inline constexpr std::int16_t kModeChargeShakes = 702;
+inline constexpr std::int16_t kModeBrokenThrough = 703;
+inline constexpr std::int16_t kModeWingShaken = 704;
+inline constexpr std::int16_t kModeChargeParried = 705;
+inline constexpr std::int16_t kModeForestAlight = 706;
+inline constexpr std::int16_t kModeUnitCalmed = 707;
+inline constexpr std::int16_t kModeUnitStillConfused = 708;
+inline constexpr std::int16_t kModeUnitHeldBack = 709;
+inline constexpr std::int16_t kModeUnitNotHeldBack = 710;
+inline constexpr std::int16_t kModeChargeHeld = 711;
+inline constexpr std::int16_t kModeUnitRushesAhead = 712;
+inline constexpr std::int16_t kModeConfusedStruck = 713;
+inline constexpr std::int16_t kModeWeakestUnmoved = 714;
+inline constexpr std::int16_t kModeStrikeWithstood = 715;
+inline constexpr std::int16_t kModeFormationCollapsed = 716;
+inline constexpr std::int16_t kModeArmyBurning = 717;
+inline constexpr std::int16_t kModeDrivenOff = 718;
+inline constexpr std::int16_t kModeWingStrengthened = 719;
 inline constexpr std::int16_t kModeStrategistLineFirst = 900;  // the strategist's lines
 inline constexpr std::int16_t kModeStrategistLineLast = 999;
 inline constexpr std::int16_t kModeSiegeOrders = 1000;
