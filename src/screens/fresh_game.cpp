@@ -1,6 +1,7 @@
 #include "screens/fresh_game.h"
 
 #include "campaign/month.h"
+#include "field/field_setup.h"
 #include "screens/command_buttons.h"
 #include "state/derived.h"
 #include "state/new_game.h"
@@ -12,6 +13,7 @@ bool PrepareFreshGame(std::string& error) {
   ShokiCommandButtons();
   RecountAfterNewGame();
   ChangeTurn();
+  WarHensuu();
   return true;
 }
 

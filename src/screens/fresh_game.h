@@ -5,8 +5,8 @@
 
 namespace velmora {
 
-// The scenario read afresh, the buttons back in their places, every lord recounted and the
-// first month's order drawn. False, with a message naming the file, when the scenario cannot
+// The scenario read afresh, the buttons back in their places, every lord recounted, the
+// first month's order drawn and the war's fixed tables set. False, with a message naming the file, when the scenario cannot
 // be read.
 bool PrepareFreshGame(std::string& error);
 

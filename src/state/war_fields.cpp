@@ -1,6 +1,7 @@
 #include "state/war_fields.h"
 
 #include "state/form1.h"
+#include "state/scenario_load.h"
 
 namespace velmora {
 
@@ -11,6 +12,12 @@ void ClearWarHensuu() {
   // The attacker's army slots are emptied; the defender's are left to the return of the
   // generals after the war, which empties both sides' slots as it gives the generals back.
   for (int s = 0; s <= 9; ++s) F.ButaiBu[s][F.KouKun] = 0;
+  // The battlefield's tiles the armies stood on go back, and its burnt forest grows again.
+  ChikeiYomikomi(F.SelTo);
+  if (F.SelTo >= 1 && F.SelTo <= kToshiLast) {
+    F.ChikeiSuu[4][F.SelTo] += F.ChikeiSuu[5][F.SelTo];
+    F.ChikeiSuu[5][F.SelTo] = 0;
+  }
   F.KouKun = 0;
   F.ShuKun = 0;
   F.TekiKun = 0;
