@@ -1,5 +1,6 @@
 #include "screens/fresh_game.h"
 
+#include "battle/battle_screen.h"
 #include "campaign/month.h"
 #include "screens/command_buttons.h"
 #include "state/derived.h"
@@ -10,6 +11,7 @@ namespace velmora {
 bool PrepareFreshGame(std::string& error) {
   if (!SetUpNewGame(error)) return false;
   ShokiCommandButtons();
+  WarZahyou();
   RecountAfterNewGame();
   ChangeTurn();
   return true;
