@@ -20,7 +20,8 @@ void DrawField(int side) {
   const int sx = kTile * (terrain - 1);
   const int left = side == kAttackerSide ? 40 : 584;
   for (int y = 112; y <= 208; y += kTile) {
-    for (int c = 0; c < 4; ++c) GazouTensou(d, left + kTile * c, y, kTile, kTile, U.Chip[7], sx, kTerrainRowY);
+    for (int c = 0; c < 4; ++c)
+      GazouTensou(d, left + kTile * c, y, kTile, kTile, U.Chip[7], sx, kTerrainRowY);
     // Four tiles and a half fill the field's 144 pixels.
     GazouTensou(d, left + 4 * kTile, y, kTile / 2, kTile, U.Chip[7], sx, kTerrainRowY);
   }

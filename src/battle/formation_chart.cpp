@@ -123,6 +123,11 @@ int Shift(int i, int figure) {
   return 0;
 }
 
+// A block on its way: (new - old) / part of the way from the old place.
+int Between(int old, int now, double part) {
+  return old + int(RoundHalfEven((now - old) / part));
+}
+
 }  // namespace
 
 void HenkanJinkei() {
@@ -178,9 +183,8 @@ void JinIdo() {
     for (int i : {kAttacker, kDefender})
       for (int b = 0; b < 9; ++b) {
         const std::size_t sb = std::size_t(b), si = std::size_t(i);
-        const int x = F.JinXMae[sb][si] + int(RoundHalfEven((F.JinX[sb][si] - F.JinXMae[sb][si]) / part));
-        const int y = F.JinYMae[sb][si] + int(RoundHalfEven((F.JinY[sb][si] - F.JinYMae[sb][si]) / part));
-        PutBlock(i, b, x, y);
+        PutBlock(i, b, Between(F.JinXMae[sb][si], F.JinX[sb][si], part),
+                 Between(F.JinYMae[sb][si], F.JinY[sb][si], part));
       }
     // Each side's casualties drift outward across its own half.
     if (F.JinSisha[0] > 0) {

@@ -7,6 +7,7 @@
 #include "battle/battle_screen.h"
 #include "battle/field_figures.h"
 #include "battle/partial_redraw.h"
+#include "draw/drawing.h"
 #include "draw/ui.h"
 #include "field_battle_fixture.h"
 #include "state/form1.h"
@@ -200,18 +201,19 @@ TEST_F(FieldBattleScreen, AnEventShowsOnlyTheAreasItRedrew) {
       {31, {clock}, {flags, field, formation, centre}},
       {42, {}, {flags, field, formation, clock, centre}},
   };
+  // Each panel's box stands on both sides; the clock and the centre once, between them.
+  auto bothSides = [](const Box& b) {
+    return b.x >= 224 ? std::vector<Box>{b} : std::vector<Box>{b, {b.x + 544, b.y, b.w, b.h}};
+  };
   for (const Case& c : cases) {
     U.Display[0].Fill(kMarker);
     velmora::bubuntekiRY(c.code);
-    for (int dx : {0, 544})
-      for (const Box& b : c.shown)
-        if (b.x != clock.x) EXPECT_TRUE(Changed(U.Display[0], b.x + dx, b.y, b.w, b.h)) << c.code;
-    for (const Box& b : c.shown)
-      if (b.x == clock.x) EXPECT_TRUE(Changed(U.Display[0], b.x, b.y, b.w, b.h)) << c.code;
-    for (const Box& b : c.kept) {
-      EXPECT_FALSE(Changed(U.Display[0], b.x, b.y, b.w, b.h)) << c.code;
-      if (b.x < 224) EXPECT_FALSE(Changed(U.Display[0], b.x + 544, b.y, b.w, b.h)) << c.code;
-    }
+    for (const Box& area : c.shown)
+      for (const Box& b : bothSides(area))
+        EXPECT_TRUE(Changed(U.Display[0], b.x, b.y, b.w, b.h)) << c.code << " at " << b.x;
+    for (const Box& area : c.kept)
+      for (const Box& b : bothSides(area))
+        EXPECT_FALSE(Changed(U.Display[0], b.x, b.y, b.w, b.h)) << c.code << " at " << b.x;
   }
 }
 

@@ -124,7 +124,9 @@ TEST_F(FormationChart, TheCaptionNamesTheEffectInTheHalfOfTheArmyItConcerns) {
     F.Jin[shu] = velmora::i16(c.victimJin);
     int x0 = -1;
     EXPECT_EQ(velmora::JinkeiStr(&x0), c.caption) << c.step << "/" << c.order;
-    if (!c.caption.empty()) EXPECT_EQ(x0, c.x0) << c.caption;
+    if (!c.caption.empty()) {
+      EXPECT_EQ(x0, c.x0) << c.caption;
+    }
   }
 }
 
