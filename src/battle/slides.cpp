@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/formation_chart.h"
 #include "draw/drawing.h"
 #include "draw/speech_window.h"
 #include "draw/ui.h"
@@ -91,7 +92,7 @@ void MsgSlide() {
       KoukaOn(49);
       F.YureZumi = false;
     }
-    // The formation's movement (JinIdo) is redrawn here.
+    JinIdo();
   }
 }
 

@@ -2,6 +2,8 @@
 // face and the plate his words are written on, by the kind of message now shown.
 #include "draw/speech_window.h"
 
+#include "battle/battle_screen.h"
+#include "battle/formation_chart.h"
 #include "draw/drawing.h"
 #include "draw/faces.h"
 #include "draw/frames.h"
@@ -104,16 +106,17 @@ void NewMsg() {
     MakeWindowChipT(1, 0, 18, 9, -1);
     for (int i = 0; i <= 8; ++i)
       plat::DrawBox(U.ChipT, 16 + i, i, 303 - i, 159 - i, Rgb(20 * i, 20 * i, 20 * i));
-    // The orders list (PutMeirei) and the general's line (BushoSerifu) join in here.
+    PutMeirei();
+    // The general's line (BushoSerifu) joins in here.
   } else if (mode == kModeNightOrders) {
     StandardWindow();
-    // The orders list (PutMeirei) joins in here.
+    PutMeirei();
   } else if (mode == kModeStrategistPlan) {
     MakeWindowChipT(4, 2, 15, 7, -1);
-    // The orders list (PutMeirei) joins in here.
+    PutMeirei();
   } else if (mode == kModeFormationChart) {
     StandardWindow();
-    // The formation chart (Jinkeizu) joins in here.
+    Jinkeizu();
   } else if (mode >= kModeStrategistLineFirst && mode <= kModeStrategistLineLast) {
     StandardWindow();
     FaceAndPlate({Rgb(110, 74, 32), StrategistBand});

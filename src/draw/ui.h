@@ -25,6 +25,9 @@ struct Ui {
   u8 MaeSelCom = 0;
   i16 MouseX = 0, MouseY = 0;  // the last mouse move
   ArrayTo<i16, 300> ComX1{}, ComX2{}, ComY1{}, ComY2{};  // rectangle of command button n
+  // The field battle's troop figures: the top-left corner of figure 1..20 of side 1 (attacker)
+  // or 2 (defender), [figure][side].
+  ArrayTo2<i16, 20, 2> HeiKomaX{}, HeiKomaY{};
 };
 
 // The screen's object.

@@ -6,7 +6,8 @@
 namespace velmora {
 
 void WarMapScene();            // 496: the map rebuilt as the war left it
-void WarMapRevealScene();      // 499: the map revealed, side panels first
+// 499: the screen revealed, side panels first: the map after a war, or a battle's screen.
+void WarMapRevealScene();
 void CapturedSoldiersScene();  // 35: "…部隊の捕虜がいます" with 編入, 解放, 帰郷
 void CapturedGeneralsScene();  // 36: "…人の敵将を捕らえました" with 引見, 解放
 void PrisonerAudienceScene();  // 37: the prisoner at HoryoNo speaks; 登用 while it is offered

@@ -1,5 +1,7 @@
 // The orders the player gives in a battle: the field battle's day and night orders, the
 // strategist's plan, and the siege's; and the button that leaves a lost battle.
+#include "scenes/aftermath_scenes.h"
+#include "scenes/scene.h"
 #include "screens/field_battle.h"
 #include "screens/siege.h"
 #include "screens/screens.h"
@@ -49,6 +51,9 @@ constexpr ModeRequest kSiegeRetreatRequests[] = {
     {kRequestSiegeRetreat, kModeSiegeRetreat, kWindowSiege}};
 
 constexpr Screen kScreens[] = {
+    // A battle's screen is built, then revealed (as the map is after a war).
+    {.mode = kModeWarResultFirst, .name = "battle screen built", .scene = BattleScreenScene},
+    {.mode = kModeWarResultSecond, .name = "screen revealed", .scene = WarMapRevealScene},
     {.mode = kModeSiegeRetreat,
      .name = "siege's continue",
      .hit = Orders(kRetreat),

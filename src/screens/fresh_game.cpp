@@ -1,5 +1,6 @@
 #include "screens/fresh_game.h"
 
+#include "battle/battle_screen.h"
 #include "campaign/month.h"
 #include "field/field_setup.h"
 #include "screens/command_buttons.h"
@@ -11,6 +12,7 @@ namespace velmora {
 bool PrepareFreshGame(std::string& error) {
   if (!SetUpNewGame(error)) return false;
   ShokiCommandButtons();
+  WarZahyou();
   RecountAfterNewGame();
   ChangeTurn();
   WarHensuu();

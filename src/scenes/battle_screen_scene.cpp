@@ -1,0 +1,22 @@
+// The battle's screen, built in the work buffer before the reveal shows it: the field battle's
+// panels and armies, or the siege's walls.
+#include "battle/battle_screen.h"
+#include "draw/drawing.h"
+#include "scenes/scene.h"
+#include "state/form1.h"
+
+namespace velmora {
+
+void BattleScreenScene() {
+  constexpr int kFieldBattle = 2;
+  if (F.SenKeitai == kFieldBattle) {
+    YasenBase();
+    MasuTensou(2, 1, 0, 0, 48, 36);
+    YasenDisplay();
+    return;
+  }
+  // A siege's screen (its variables, its background, then its display) is built here once the
+  // siege screen exists; until then the reveal shows the screen as it stands.
+}
+
+}  // namespace velmora
