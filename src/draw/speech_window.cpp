@@ -2,6 +2,7 @@
 // face and the plate his words are written on, by the kind of message now shown.
 #include "draw/speech_window.h"
 
+#include "battle/speech.h"
 #include "draw/drawing.h"
 #include "draw/faces.h"
 #include "draw/frames.h"
@@ -123,7 +124,7 @@ void NewMsg() {
   } else {
     StandardWindow();
     FaceAndPlate({Rgb(63, 48, 111), GeneralBand});
-    // The general's line (BushoSerifu) joins in here.
+    BushoSerifu();
   }
 }
 
