@@ -99,9 +99,9 @@ void KaoByouga(int CX, int CY, int Bu1, int DNo, int Style) {
 }
 
 void DrawFacePlus(plat::Surface& Target, int PX, int PY, int Bu1) {
-  // General 40 keeps his battle face in every message window but one; while general 89's
-  // marked proposal is on, every face shows him upside down.
-  int number = Bu1 == 40 && F.GameMode != kModeVictorsLine ? 208 : Bu1;
+  // General 40 keeps his battle face in every message window but the one where he loses his
+  // last city; while general 89's marked proposal is on, every face shows him upside down.
+  int number = Bu1 == 40 && F.GameMode != kModeLastCityLost ? 208 : Bu1;
   if (F.SakasaFlg) number = 209;
   LoadFace(number);
   const int x = 16 * PX, y = 16 * PY;

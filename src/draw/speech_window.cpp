@@ -4,6 +4,7 @@
 
 #include "battle/battle_screen.h"
 #include "battle/formation_chart.h"
+#include "battle/speech.h"
 #include "draw/drawing.h"
 #include "draw/faces.h"
 #include "draw/frames.h"
@@ -126,7 +127,7 @@ void NewMsg() {
   } else {
     StandardWindow();
     FaceAndPlate({Rgb(63, 48, 111), GeneralBand});
-    // The general's line (BushoSerifu) joins in here.
+    BushoSerifu();
   }
 }
 

@@ -49,17 +49,6 @@ bool ForEachPlaceholder(std::string_view line, Each each) {
   return true;
 }
 
-// A bad byte decodes to the replacement mark; the mark written out as itself does not.
-bool IsUtf8(std::string_view text) {
-  for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t start = pos;
-    if (plat::NextCodePoint(text, pos) == plat::kReplacementChar &&
-        text.substr(start, pos - start) != "\xEF\xBF\xBD")
-      return false;
-  }
-  return true;
-}
-
 std::string_view TrimEnd(std::string_view s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
     s.remove_suffix(1);
@@ -107,6 +96,21 @@ const SpokenMode* FindSpokenMode(int mode) {
 }
 
 }  // namespace
+
+// A bad byte decodes to the replacement mark; the mark written out as itself does not.
+bool IsUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    if (plat::NextCodePoint(text, pos) == plat::kReplacementChar &&
+        text.substr(start, pos - start) != "\xEF\xBF\xBD")
+      return false;
+  }
+  return true;
+}
+
+bool PlaceholdersWellFormed(std::string_view line) {
+  return ForEachPlaceholder(line, [](std::string_view) {});
+}
 
 bool ParseAuthoredLines(std::string_view bytes, AuthoredLineTable& table, std::string& error,
                         int highestSecond) {
@@ -156,7 +160,7 @@ bool ParseAuthoredLines(std::string_view bytes, AuthoredLineTable& table, std::s
     if (entry->size() == std::size_t(kLinesPerEntry))
       return fail(fileLine, "more than " + std::to_string(kLinesPerEntry) + " lines under " +
                                 KeyName(entryKey));
-    if (!ForEachPlaceholder(line, [](std::string_view) {}))
+    if (!PlaceholdersWellFormed(line))
       return fail(fileLine,
                   "a brace that opens no {name} (a name is lower-case letters, digits and _)");
     entry->push_back({std::string(line), fileLine, entryQuoted});

@@ -114,6 +114,11 @@ using AuthoredLineTable = std::map<std::pair<int, int>, std::vector<AuthoredLine
 bool ParseAuthoredLines(std::string_view bytes, AuthoredLineTable& table, std::string& error,
                         int highestSecond = 10);
 
+// Whether every byte of the text belongs to a well-formed UTF-8 character.
+bool IsUtf8(std::string_view text);
+// Whether every brace of the line opens or closes a well-formed {name}.
+bool PlaceholdersWellFormed(std::string_view line);
+
 // The names a line holds, in order, as written ("lord" for "{lord}").
 std::vector<std::string> PlaceholderNames(std::string_view line);
 

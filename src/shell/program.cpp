@@ -1,5 +1,7 @@
 #include "shell/program.h"
 
+#include <cstdio>
+
 #include "draw/drawing.h"
 #include "draw/pictures.h"
 #include "draw/ui.h"
@@ -12,6 +14,7 @@
 #include "platform/image_io.h"
 #include "scenes/authored_lines.h"
 #include "scenes/proposal_lines.h"
+#include "scenes/speech_lines.h"
 #include "screens/fresh_game.h"
 #include "screens/scene_presenter.h"
 #include "screens/screen.h"
@@ -32,6 +35,11 @@ bool Form_Load(std::string& error) {
   // Without its scenario or its generals' lines the game cannot run: stop before the title
   // rather than play on it.
   if (!LoadAuthoredLines(error) || !LoadProposalTexts(error)) return false;
+  // The battle can be fought without its words: a speech file missing or damaged is named, and
+  // its speakers show their faces only.
+  for (const std::string& message : LoadSpeechLines())
+    std::fprintf(stderr, "velmora: %s; the battle shows faces without words there\n",
+                 message.c_str());
   if (!PrepareFreshGame(error)) return false;
 
   SetInterval(ShoriTimer, 1);
