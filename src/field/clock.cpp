@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "field/combat.h"
-#include "field/pending_order_codes.h"
+#include "field/order_codes.h"
 #include "state/conventions.h"
 #include "state/form1.h"
 
@@ -71,11 +71,6 @@ void AsaYoruHensuu(int yoru) {
     if (F.Meirei[side] != kOrderPlan || F.KeiryakuJunbi[side] <= 0) F.Meirei[side] = kOrderNone;
     F.ZenMeirei[side] = F.Meirei[side];
   }
-}
-
-int KetteiNextInterval() {
-  F.YasenInterval = i16(250 + 50 * Rng().Between1And(10));
-  return F.YasenInterval;
 }
 
 }  // namespace velmora

@@ -2,7 +2,7 @@
 
 #include "field/events.h"
 #include "field/orders.h"
-#include "field/pending_order_codes.h"
+#include "field/order_codes.h"
 #include "state/form1.h"
 
 namespace velmora {

@@ -3,7 +3,7 @@
 #include "field/decisions.h"
 
 #include "field/orders.h"
-#include "field/pending_order_codes.h"
+#include "field/order_codes.h"
 #include "state/form1.h"
 
 namespace velmora {

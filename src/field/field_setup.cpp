@@ -4,6 +4,8 @@
 
 #include "field/combat.h"
 #include "field/events.h"
+#include "field/order_codes.h"
+#include "field/order_table.h"
 #include "state/conventions.h"
 #include "state/derived.h"
 #include "state/form1.h"
@@ -11,13 +13,8 @@
 
 namespace velmora {
 
-// The orders' names, attack factors and fatigue, and the terrain names (order_table.h).
-void FillOrderTable();
-
 namespace {
 
-constexpr int kTerrainPlain = 1;
-constexpr int kUnitNormal = 1;
 
 // The army slots of a side: 1 大将, 2 and 3 the wings, 4 軍師, 5..8 the officers.
 constexpr int kFirstOfficer = 5, kLastOfficer = 8;
@@ -109,8 +106,11 @@ void SiegeOnly() {
 void WarHensuu() {
   FillOrderTable();
   for (int i = 1; i <= 3; ++i) F.YComFlg[i][1] = F.YComFlg[i][2] = i16(i);
-  // The siege's waits and tables, the plans' names and each general's knowledge of the terrain
-  // plans join here with the siege and the strategists' plans.
+  // A siege's speech line holds its clock for 13 ticks at the fastest message speed, 40 at the
+  // slowest.
+  for (int s = 0; s <= 9; ++s) F.KoujouWaitTbl[s] = i16(-13 - 3 * s);
+  // The plans' names and each general's knowledge of the terrain plans join here with the
+  // strategists' plans.
 }
 
 void ReWarHensuu() {

@@ -14,7 +14,7 @@
 #include "field/events.h"
 #include "field/follow_up.h"
 #include "field/orders.h"
-#include "field/pending_order_codes.h"
+#include "field/order_codes.h"
 #include "state/derived.h"
 #include "state/form1.h"
 #include "war/captures.h"

@@ -106,17 +106,4 @@ TEST(AsaYoruHensuu, NightfallPartsTheArmiesAndDawnDropsTheDaysOrders) {
   }
 }
 
-TEST(KetteiNextInterval, ThreeHundredToSevenHundredFiftyInFifties) {
-  Rng().Seed(3);
-  std::set<int> seen;
-  for (int i = 0; i < 400; ++i) {
-    const int ms = KetteiNextInterval();
-    EXPECT_EQ(ms, F.YasenInterval);
-    seen.insert(ms);
-  }
-  std::set<int> all;
-  for (int k = 1; k <= 10; ++k) all.insert(250 + 50 * k);
-  EXPECT_EQ(seen, all);
-}
-
 }  // namespace
