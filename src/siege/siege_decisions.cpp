@@ -1,7 +1,5 @@
 #include "siege/siege_decisions.h"
 
-#include <cstdint>
-
 #include "siege/siege_actions.h"
 #include "state/conventions.h"
 #include "state/form1.h"
