@@ -16,8 +16,8 @@ constexpr int kForce = 1, kStarve = 3, kSurrender = 4, kRetreat = 5;
 
 bool PlayerAttacks() { return F.KouKun == F.MyKun; }
 
-// Day 31 is past the war's thirty days: the siege ends before anything is done that day.
-constexpr int kLastDay = 31;
+// The war has thirty days: on the 31st the siege ends before anything is done that day.
+constexpr int kTimeUpDay = 31;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void NextKT() {
         phase = 10;
         break;
       case 151:
-        if (F.SenNichi >= kLastDay) {
+        if (F.SenNichi >= kTimeUpDay) {
           F.SenKekka = u8(Jikangire());
           phase = 200;
         } else {
