@@ -16,5 +16,7 @@ void KoujouHyourou();
 void SiroHeisiShometsu();
 // The computer attacker's estimate of the city's strength, limited to 32767.
 i16 CountKJAt();
+// Troops Hei in units of Tani men, a part unit counting as a whole one (none for no troops).
+i32 ButaikaJH(i32 Hei, i32 Tani);
 
 }  // namespace velmora
