@@ -126,7 +126,11 @@ TEST_F(SiegeScreen, TheGateStandsAsHighAsAThirdOfTheWall) {
         ASSERT_EQ(U.Display[1].at(x, top + y), whole.at(x, 320 + y))
             << "wall " << c.wall << " at (" << x << ", " << top + y << ")";
   }
-  EXPECT_GT(std::count(whole.pixels().begin(), whole.pixels().end(), kMagenta), 0);
+  // The gate is masked: what stands round its roof still shows through.
+  int through = 0;
+  for (int y = 320; y < 448; ++y)
+    for (int x = 320; x < 448; ++x) through += whole.at(x, y) == kMagenta;
+  EXPECT_GT(through, 0);
 }
 
 TEST_F(SiegeScreen, TheGarrisonShowsOneFigureForEvery250MenAndAtMostTwenty) {

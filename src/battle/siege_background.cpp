@@ -20,6 +20,10 @@ namespace {
 
 plat::Surface& Bg() { return U.Display[2]; }
 
+// The castle is the 320 columns 224..543 between the panels' frames; its fills stop there so
+// that the right frame keeps its first column.
+constexpr int kCastleRight = 543;
+
 void Masked(plat::Surface& d, int x, int y, int w, int h, const plat::Surface& sheet, int sx,
             int sy, int silX, int silY) {
   GazouTensou(d, x, y, w, h, sheet, silX, silY, SRCPAINT);
@@ -49,12 +53,12 @@ void TopStrip() {
 
 // The sky lightens towards the wall; the ground before it warms towards the viewer.
 void SkyAndGround() {
-  Shikaku(Bg(), 224, 216, 544, 224, kWhite, "BF");
+  Shikaku(Bg(), 224, 216, kCastleRight, 224, kWhite, "BF");
   for (int k = 0; k <= 14; ++k)
-    Shikaku(Bg(), 224, 208 - 8 * k, 544, 216 - 8 * k,
+    Shikaku(Bg(), 224, 208 - 8 * k, kCastleRight, 216 - 8 * k,
             plat::Rgb(255 - 10 * k, 255 - 6 * k, 255 - 8 * k), "BF");
   for (int k = 0; k <= 12; ++k)
-    Shikaku(Bg(), 224, 448 + 5 * k, 544, 451 + 5 * k,
+    Shikaku(Bg(), 224, 448 + 5 * k, kCastleRight, 451 + 5 * k,
             plat::Rgb(123 + 8 * k, 99 + 9 * k, 56 + 6 * k), "BF");
 }
 
@@ -117,7 +121,7 @@ void KoujouBase() {
   Shikaku(Bg(), 34, 42, 190, 54, kBlack, "BF");
   Shikaku(Bg(), 578, 42, 734, 54, kBlack, "BF");
   PanelStripes();
-  Shikaku(Bg(), 224, 80, 544, 576, kBlack, "BF");
+  Shikaku(Bg(), 224, 80, kCastleRight, 575, kBlack, "BF");
   TopStrip();
   SkyAndGround();
   Wall();
