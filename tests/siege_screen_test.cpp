@@ -11,6 +11,7 @@
 #include "battle/siege_pieces.h"
 #include "battle/siege_screen.h"
 #include "battle/siege_view.h"
+#include "draw/drawing.h"
 #include "draw/ui.h"
 #include "engine/machine.h"
 #include "platform/image_io.h"
@@ -252,6 +253,27 @@ TEST_F(SiegeScreen, AFrameTakesTwentyMillisecondsAndClimbersStayOnTheirLadders) 
     EXPECT_GE(SV.HashigoY[i], 10);
     EXPECT_LE(SV.HashigoY[i], 192);
   }
+}
+
+TEST_F(SiegeScreen, TheGarrisonsNextFrontSlidesInFromTheCastle) {
+  velmora::SiegeBuiltScene();
+  velmora::MasuTensou(1, 0, 0, 0, 48, 36);
+  F.HyoujiHei[2] = 900;
+  F.GamenHei[shu] = 900;
+  Mark();
+  velmora::SiegeGarrisonScroll();
+  EXPECT_EQ(Events(), std::vector<std::string>(9, "w30"));
+  ASSERT_GE(recorder.screens.size(), 2u);
+  // Half way the field stands 16 pixels towards the panel's edge; at the end in its place.
+  const Surface& half = recorder.screens[4];
+  for (int y = 112; y < 240; ++y)
+    for (int x = 600; x < 728; ++x) {
+      ASSERT_EQ(half.at(x, y), U.Display[1].at(x - 16, y)) << x << ", " << y;
+      ASSERT_EQ(U.Display[0].at(x, y), U.Display[1].at(x, y)) << x << ", " << y;
+    }
+  // Nine hundred men are three full figures and a small one, and nobody behind them.
+  EXPECT_FALSE(AsBackground(velmora::FigureSlotX(2, 4), velmora::FigureSlotY(4), 32, 32));
+  EXPECT_TRUE(AsBackground(velmora::FigureSlotX(2, 5), velmora::FigureSlotY(5), 32, 32));
 }
 
 TEST_F(SiegeScreen, TheCityPlateIsSetInTheMincho) {
