@@ -95,12 +95,21 @@ void ComFuka() {
   const int closed = std::accumulate(F.ComOK.begin() + 1, F.ComOK.end(), 0);
   for (int n = 1; n <= 6; ++n) {
     if (closed < 10 && F.ComOK[std::size_t(n)] != 0) continue;
-    const int x = U.ComX1[std::size_t(n)], y = U.ComY1[std::size_t(n)];
-    Dim(d, x, y, x + 64, y + 64);
     // A closed panel is only dimmed: a cross says this command, not this turn.
-    if (closed < 10)
-      GazouTensou(d, x + 20, y + 20, kCrossSize, kCrossSize, U.Chip[0], kCrossX, kCrossY);
+    if (closed < 10) {
+      CrossOutCommand(n);
+    } else {
+      const int x = U.ComX1[std::size_t(n)], y = U.ComY1[std::size_t(n)];
+      Dim(d, x, y, x + 64, y + 64);
+    }
   }
+}
+
+void CrossOutCommand(int n) {
+  plat::Surface& d = U.Display[1];
+  const int x = U.ComX1[std::size_t(n)], y = U.ComY1[std::size_t(n)];
+  Dim(d, x, y, x + 64, y + 64);
+  GazouTensou(d, x + 20, y + 20, kCrossSize, kCrossSize, U.Chip[0], kCrossX, kCrossY);
 }
 
 }  // namespace velmora

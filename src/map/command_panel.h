@@ -16,5 +16,7 @@ void ComMSWinbyouga();
 
 // Crosses out the unavailable main commands, or greys the whole panel when it is closed.
 void ComFuka();
+// The 64 x 64 command picture n dimmed and crossed out in the work buffer.
+void CrossOutCommand(int n);
 
 }  // namespace velmora

@@ -63,13 +63,23 @@ void Chip4(AssetSet& out) {
     }
   Sprite(s, 128, 64, 32, 32, 160, 64, Defender(Pose::Standing));
   Sprite(s, 128, 96, 32, 32, 160, 96, Defender(Pose::Standing, 0.72));
-  // The gate and, behind it, the gateway seen through the open doors.
+  // The gate and, behind it, the gateway seen through the open doors. The game builds the
+  // gateway from two 64-wide pieces (x 0 and 32), so its middle 32 columns show twice: the arch
+  // keeps its curves to the outer columns and a level crown in the middle, and reads as one.
   DrawGate(s, 0, 128);
+  auto inArch = [](int x, int y) {
+    if (x < 16 || x >= 80) return false;
+    if (y >= 36) return true;
+    if (x < 32) return std::hypot(x - 31.5, y - 36.0) < 16;
+    if (x >= 64) return std::hypot(x - 63.5, y - 36.0) < 16;
+    return y >= 20;
+  };
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 96; ++x) {
       const Pixel wall = y < 32 ? Mix(plat::Rgb(40, 36, 34), plat::Rgb(70, 60, 50), y / 32.0) : WallStone(x, y);
-      const bool arch = x >= 24 && x < 72 && (y >= 36 || std::hypot(x - 47.5, y - 36.0) < 24);
-      s.Set(96 + x, 128 + y, arch ? Mix(plat::Rgb(24, 20, 18), plat::Rgb(120, 110, 90), std::max(0, y - 36) / 28.0) : wall);
+      const bool arch = inArch(x, y);
+      // The body row is laid three times over, so the dark of the passage is even.
+      s.Set(96 + x, 128 + y, arch ? plat::Rgb(30, 26, 22) : wall);
     }
   out.pictures["pic/chip4.bmp"] = std::move(s);
 }
