@@ -15,6 +15,9 @@ int YumiAttack();
 void MeireiHirouTsuika();
 // Applies Higai(HigaiKun), struck by UchiteKun.
 void HeisiShometsu();
+// The fate of one soldier of HigaiKun just lost: in the field he may go over to UchiteKun, be
+// wounded or killed; at the walls he is wounded or killed, even chances.
+void SishaFuriwake2();
 // KonranSuu and TosshutsuSuu of `lord`.
 void SJoutaiCheck(int lord);
 
@@ -26,5 +29,7 @@ struct LossView {
   void (*nextFront)(int lord) = nullptr;
 };
 void SetLossView(const LossView& view);
+// The hooks last given (both null when none were).
+const LossView& CurrentLossView();
 
 }  // namespace velmora

@@ -16,6 +16,8 @@ bool FieldBattle() { return F.SenKeitai == 2; }
 // The chart counts casualties by side: 0 the attacker, 1 the defender.
 int ChartSide(int lord) { return lord == F.ShuKun ? 1 : 0; }
 
+}  // namespace
+
 // The fate of one lost soldier of HigaiKun. In the field one in five goes over to the striker and
 // one in five is wounded; at the walls no one can go over.
 void SishaFuriwake2() {
@@ -34,9 +36,9 @@ void SishaFuriwake2() {
   ++F.HigaiNichi[v];
 }
 
-}  // namespace
-
 void SetLossView(const LossView& view) { gView = view; }
+
+const LossView& CurrentLossView() { return gView; }
 
 void HeisiShometsu() {
   const int v = F.HigaiKun;

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "field/combat.h"
-#include "siege/field_links.h"
 #include "state/conventions.h"
 #include "state/derived.h"
 #include "state/form1.h"
