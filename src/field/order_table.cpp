@@ -55,6 +55,14 @@ constexpr OrderRow kOrders[] = {
     {kOrderPlan, "軍師計略", 0, 0},
 };
 
+// The factors are kept for the orders up to the plan only.
+constexpr bool EveryCodeHasAFactorSlot() {
+  for (const OrderRow& row : kOrders)
+    if (row.code < 0 || row.code > kOrderPlan) return false;
+  return true;
+}
+static_assert(EveryCodeHasAFactorSlot());
+
 constexpr std::string_view kTerrainNames[] = {"", "野", "山", "川", "森", "燃"};
 
 }  // namespace
