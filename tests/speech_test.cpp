@@ -247,6 +247,7 @@ TEST_F(Speech, AFileMissingOrDamagedLeavesItsOccasionsWithoutWords) {
   EXPECT_TRUE(SpeechLines(kModeOrderLineBase + 1, 4).empty());
 
   // The whole window of an order whose file is damaged: the face and the plate, no words.
+  Launch().folder = std::string(VELMORA_GAME_DIR) + "/";  // the faces are the game's
   F.GameMode = kModeOrderLineBase + 1;
   F.HanashiteKun = kKou;
   F.SelBu = kKouCommander;
