@@ -13,6 +13,7 @@
 #include "draw/drawing.h"
 #include "draw/speech_window.h"
 #include "draw/ui.h"
+#include "dump_fields.h"
 #include "game_fixture.h"
 #include "scenes/speech_lines.h"
 #include "state/form1.h"
@@ -31,10 +32,6 @@ std::string Joined(const std::vector<std::string>& lines) {
   std::string all;
   for (const std::string& l : lines) all += l + "\n";
   return all;
-}
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
 }
 
 std::string ShippedFile(std::string_view file) {
@@ -247,6 +244,7 @@ TEST_F(Speech, AFileMissingOrDamagedLeavesItsOccasionsWithoutWords) {
   EXPECT_TRUE(SpeechLines(kModeOrderLineBase + 1, 4).empty());
 
   // The whole window of an order whose file is damaged: the face and the plate, no words.
+  Launch().folder = std::string(VELMORA_GAME_DIR) + "/";  // the faces are the game's
   F.GameMode = kModeOrderLineBase + 1;
   F.HanashiteKun = kKou;
   F.SelBu = kKouCommander;
@@ -285,6 +283,25 @@ TEST_F(Speech, TheDefendersWordsStandOnTheLeft) {
     EXPECT_LT(words.y2, 88) << side;  // one line, on the first row
     EXPECT_EQ(shadow.y2, words.y2 + 1) << side;
   }
+}
+
+// The real program on a game folder missing one speech file and with another cut short: it names
+// both on the terminal and plays on to the title, never stopping for want of words.
+TEST(SpeechProgram, StartsWithoutItsWordsAndSaysWhichAreMissing) {
+  GameCopy game;
+  std::filesystem::remove(game / "speech/orders.txt");
+  game.Write("speech/results.txt", "# x\n301\t4");
+  game.Write("script.txt", "wait-input\ndump " + game / "title.json" + "\n");
+  const ProgramRun run =
+      RunProgram(game.Program(),
+                 {"--headless", "--game-dir", game.path(), "--seed", "7", "--script",
+                  game / "script.txt"},
+                 game / "output.txt");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(Has(run.output, "speech/orders.txt: cannot open")) << run.output;
+  EXPECT_TRUE(Has(run.output, "speech/results.txt: line 2: a row is a mode")) << run.output;
+  EXPECT_FALSE(Has(run.output, "openings.txt")) << run.output;
+  EXPECT_EQ(Field(ReadFile(game / "title.json"), "GameMode"), kModeTitle) << "the title is up";
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ inline constexpr SpeechModes kSpeechModes[] = {
     {kResultSpeechFile, kModeLoserLineBase + 14, kModeLoserLineBase + 14, 4, 10},
     {kResultSpeechFile, kModeWinnerLineBase + 1, kModeWinnerLineBase + 12, 4, 10},
     {kResultSpeechFile, kModeTakenPrisoner, kModeTakenPrisoner, 1, 10},
-    {kResultSpeechFile, kModeCaptorLine, kModeCaptorLineSiege, 4, 10},
+    {kResultSpeechFile, kModeCaptorLine, kModeCaptorLineLast, 4, 10},
 };
 
 // The names a line may hold: the speaker's lord, the lord he fights, the city fought for, and
