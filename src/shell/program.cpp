@@ -1,5 +1,7 @@
 #include "shell/program.h"
 
+#include <cstdio>
+
 #include "draw/drawing.h"
 #include "draw/pictures.h"
 #include "draw/ui.h"
@@ -10,8 +12,10 @@
 #include "map/main_map.h"
 #include "map/map_panel.h"
 #include "platform/image_io.h"
+#include "platform/text_escape.h"
 #include "scenes/authored_lines.h"
 #include "scenes/proposal_lines.h"
+#include "scenes/staff_credits.h"
 #include "screens/fresh_game.h"
 #include "screens/scene_presenter.h"
 #include "screens/screen.h"
@@ -32,6 +36,10 @@ bool Form_Load(std::string& error) {
   // Without its scenario or its generals' lines the game cannot run: stop before the title
   // rather than play on it.
   if (!LoadAuthoredLines(error) || !LoadProposalTexts(error)) return false;
+  // The credits only dress the staff roll: without them it still plays, with what it has.
+  if (!LoadStaffCredits(error))
+    std::fprintf(stderr, "velmora: %s; the staff roll shows what it has\n",
+                 plat::EscapeControls(error).c_str());
   if (!PrepareFreshGame(error)) return false;
 
   SetInterval(ShoriTimer, 1);
