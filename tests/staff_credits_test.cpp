@@ -102,7 +102,8 @@ TEST(StaffCredits, AFaultyFileKeepsWhatTheRollCanShow) {
 
   game.Write("text/staff_roll.txt", "[17 15]\n早瀬 湊\n\n[16 0]\n企画\n\n[58 0]\n製作\n");
   EXPECT_FALSE(velmora::LoadStaffCredits(error));
-  EXPECT_TRUE(Has(error, game.path() + "/text/staff_roll.txt: entry 19 is missing")) << error;
+  EXPECT_TRUE(Has(error, game.path() + "/text/staff_roll.txt: entries 19, 21, ")) << error;
+  EXPECT_TRUE(Has(error, ", 54, 55 are missing")) << error;
   EXPECT_TRUE(Has(error, "the roll takes no line at 16")) << error;
   ASSERT_NE(velmora::FindStaffCredit(17), nullptr);
   EXPECT_EQ(velmora::FindStaffCredit(17)->text, "早瀬 湊");

@@ -46,9 +46,18 @@ std::vector<std::string> CheckStaffCredits(const AuthoredLineTable& table) {
   std::vector<std::string> faults;
   std::map<int, int> keys;  // each place and how often a key names it
   for (const auto& [key, lines] : table) ++keys[key.first];
+  // A file cut short misses many places: they are named in one message.
+  std::vector<int> missing;
   for (int e = kFirstNameEntry; e <= kClosingCreditEntry; ++e)
-    if (IsCreditEntry(e) && !keys.count(e))
-      faults.push_back("entry " + std::to_string(e) + " is missing: the roll shows a line there");
+    if (IsCreditEntry(e) && !keys.count(e)) missing.push_back(e);
+  if (missing.size() == 1) {
+    faults.push_back("entry " + std::to_string(missing[0]) +
+                     " is missing: the roll shows a line there");
+  } else if (!missing.empty()) {
+    std::string list;
+    for (int e : missing) list += (list.empty() ? "" : ", ") + std::to_string(e);
+    faults.push_back("entries " + list + " are missing: the roll shows a line at each");
+  }
 
   for (const auto& [key, lines] : table) {
     const int entry = key.first;
