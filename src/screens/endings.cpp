@@ -23,6 +23,9 @@
 namespace velmora {
 
 void ReturnToTitle() {
+  // The war that ended the game goes with it: after the staff roll its sides, prisoners' counts
+  // and armies would otherwise stand in the fresh game behind the title.
+  ClearWarHensuu();
   std::string error;
   if (!PrepareFreshGame(error)) {
     // The scenario went missing while the game ran: nothing to start again with.

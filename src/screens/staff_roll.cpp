@@ -13,40 +13,42 @@
 #include "map/main_map.h"
 #include "screens/endings.h"
 #include "scenes/epilogues.h"
+#include "scenes/staff_credits.h"
 #include "state/form1.h"
 #include "state/modes.h"
 
 namespace velmora {
 namespace {
 
-// The headings keep the corrections the roll has always used. A name's correction centres it
-// under its heading, whose middle stands near x 288 at size 25.
-constexpr RollEntry kRoll[] = {
-    {"", 0},                                {"", 0},                          // 12, 13
-    {"Velmora製作スタッフ", 0},             {"", 0},                          // 14, 15
-    {"…◆…　企画　…◆…", 0},                 {"早瀬 湊", 15},                 // 16, 17
-    {"…◆…　メインプログラム　…◆…", 16},    {"柊 聡一郎", 14},               // 18, 19
-    {"…◆…　サブプログラム　…◆…", 8},       {"水無瀬 詩織", 13},              // 20, 21
-    {"…◆…　グラフィック　…◆…", 16},       {"生成画像", 0},                // 22, 23
-    {"…◆…　システムデザイン　…◆…", 8},     {"桐生 遥斗", 11},               // 24, 25
-    {"…◆…　画面デザイン　…◆…", 2},         {"朝霧 菜摘", 10},               // 26, 27
-    {"…◆…　音楽　…◆…", 0},                 {"生成MIDI楽曲", 16},             // 28, 29
-    {"…◆…　効果音　…◆…", 0},               {"生成効果音", 3},              // 30, 31
-    {"…◆…　ツール製作　…◆…", 0},           {"鳴海 拓真", 12},               // 32, 33
-    {"…◆…　テキスト製作　…◆…", 8},         {"白石 千景", 14},               // 34, 35
-    {"…◆…　データ製作　…◆…", 4},           {"久遠 隼人", 15},               // 36, 37
-    {"…◆…　武将イラスト　…◆…", 12},        {"生成肖像画", 4},              // 38, 39
-    {"…◆…　ドット絵　…◆…", 14},            {"七瀬 灯", 16},                 // 40, 41
-    {"…◆…　説明書製作　…◆…", 0},           {"葉月 楓", 16},                 // 42, 43
-    {"…◆…  タイトル文字  …◆…", 42},        {"生成書体", 2},                // 44, 45
-    {"…◆…　テストプレイ　…◆…", 16},        {"Velmora試験班", 41},            // 46, 47
-    {"…◆…　スペシャルサンクス　…◆…", 4},   {"SDL・IPAフォント", 57},         // 48, 49
-    {"…◆…　参考文献　…◆…", 0},             {"", 0},                          // 50, 51
-    {"『三国志』", 2},                     {"陳寿", 3},                    // 52, 53
-    {"『三国志演義』", 1},                 {"羅貫中", 2},                  // 54, 55
-    {"…◆…　製作　…◆…", 0},                 {"", 0},                          // 56, 57
+// The roll's own layout: the headings with the corrections they have always had, and the places
+// left empty (the pair 12/13 is an empty pass). The names, the reference works and the closing
+// credit are written in the game folder (scenes/staff_credits.h) and fill the other places.
+constexpr RollEntry kLayout[] = {
+    {"", 0},                                {"", 0},  // 12, 13
+    {"Velmora製作スタッフ", 0},             {"", 0},  // 14, 15
+    {"…◆…　企画　…◆…", 0},                 {"", 0},  // 16, 17
+    {"…◆…　メインプログラム　…◆…", 16},    {"", 0},  // 18, 19
+    {"…◆…　サブプログラム　…◆…", 8},       {"", 0},  // 20, 21
+    {"…◆…　グラフィック　…◆…", 16},       {"", 0},  // 22, 23
+    {"…◆…　システムデザイン　…◆…", 8},     {"", 0},  // 24, 25
+    {"…◆…　画面デザイン　…◆…", 2},         {"", 0},  // 26, 27
+    {"…◆…　音楽　…◆…", 0},                 {"", 0},  // 28, 29
+    {"…◆…　効果音　…◆…", 0},               {"", 0},  // 30, 31
+    {"…◆…　ツール製作　…◆…", 0},           {"", 0},  // 32, 33
+    {"…◆…　テキスト製作　…◆…", 8},         {"", 0},  // 34, 35
+    {"…◆…　データ製作　…◆…", 4},           {"", 0},  // 36, 37
+    {"…◆…　武将イラスト　…◆…", 12},        {"", 0},  // 38, 39
+    {"…◆…　ドット絵　…◆…", 14},            {"", 0},  // 40, 41
+    {"…◆…　説明書製作　…◆…", 0},           {"", 0},  // 42, 43
+    {"…◆…  タイトル文字  …◆…", 42},        {"", 0},  // 44, 45
+    {"…◆…　テストプレイ　…◆…", 16},        {"", 0},  // 46, 47
+    {"…◆…　スペシャルサンクス　…◆…", 4},   {"", 0},  // 48, 49
+    {"…◆…　参考文献　…◆…", 0},             {"", 0},  // 50, 51
+    {"", 0},                                {"", 0},  // 52, 53
+    {"", 0},                                {"", 0},  // 54, 55
+    {"…◆…　製作　…◆…", 0},                 {"", 0},  // 56, 57
 };
-static_assert(std::size(kRoll) == kLastRollEntry - kFirstRollEntry + 1);
+static_assert(std::size(kLayout) == kLastRollEntry - kFirstRollEntry + 1);
 
 constexpr int kLogoStep = 58, kCloseStep = 59, kStartStep = 255;
 constexpr int kEntryHold = 3500, kEntryShortest = 3000, kExitHold = 1600, kLogoHold = 10000;
@@ -68,8 +70,8 @@ void DrawLine25(plat::Surface& d, const RollEntry& e, int y, int shadowY) {
 void PairFrame(int entry) {
   plat::Surface& d = U.Display[1];
   GazouTensou(d, 0, 0, 768, 576, U.Display[2], 0, 0);
-  const RollEntry& heading = kRoll[entry - kFirstRollEntry];
-  const RollEntry& name = kRoll[entry + 1 - kFirstRollEntry];
+  const RollEntry heading = RollAt(entry);
+  const RollEntry name = RollAt(entry + 1);
   DrawLine25(d, heading, pairY, pairY + 9);
   DrawLine25(d, name, 560 - pairY, 569 - pairY);
   ShowRows();
@@ -109,6 +111,7 @@ void PairIn() {
 
 void Logo() {
   Matsu(500);
+  const StaffCredit* credit = FindStaffCredit(kClosingCreditEntry);
   plat::Surface& d = U.Display[1];
   int y = 560;
   for (int s = 25; s >= 0; --s) {
@@ -116,7 +119,7 @@ void Logo() {
     y -= s;
     // Without its picture the seal is left out and the credit line stands alone.
     if (logoLoaded) GazouTensou(d, 220, y - 20, 128, 128, U.HChip, 0, 0);
-    MojiFuchi(d, 12, 222, 580 - y, kClosingCredit);
+    if (credit) MojiFuchi(d, 12, 222, 580 - y, credit->text);
     ShowRows();
     Matsu(20);
   }
@@ -152,7 +155,17 @@ void Close() {
 
 }  // namespace
 
-std::span<const RollEntry> StaffRollTable() { return kRoll; }
+RollEntry RollAt(int entry) {
+  if (const StaffCredit* credit = FindStaffCredit(entry)) return {credit->text, credit->c};
+  if (entry < kFirstRollEntry || entry > kLastRollEntry) return {"", 0};
+  return kLayout[entry - kFirstRollEntry];
+}
+
+std::vector<RollEntry> StaffRollTable() {
+  std::vector<RollEntry> table;
+  for (int e = kFirstRollEntry; e <= kLastRollEntry; ++e) table.push_back(RollAt(e));
+  return table;
+}
 
 int RollX(const RollEntry& entry) {
   return entry.c + 284 - 16 * LineCharacters(entry.text);

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -13,11 +13,13 @@ struct RollEntry {
   std::string_view text;
   std::uint8_t c;
 };
-// Entries 12..57 (index 0 is entry 12): an even entry a heading, the odd one after it its name.
-std::span<const RollEntry> StaffRollTable();
 inline constexpr int kFirstRollEntry = 12, kLastRollEntry = 57;
+// Entry `entry` of the roll: a heading or empty place of its own layout, or the credit written
+// for that place. Its text lives until the credits are read again.
+RollEntry RollAt(int entry);
+// Entries 12..57 (index 0 is entry 12): an even entry a heading, the odd one after it its name.
+std::vector<RollEntry> StaffRollTable();
 int RollX(const RollEntry& entry);
-inline constexpr std::string_view kClosingCredit = "製作・Velmora開発チーム";
 
 // The staff-roll question's はい: the roll's clock starts.
 void StartStaffRoll();

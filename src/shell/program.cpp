@@ -12,9 +12,11 @@
 #include "map/main_map.h"
 #include "map/map_panel.h"
 #include "platform/image_io.h"
+#include "platform/text_escape.h"
 #include "scenes/authored_lines.h"
 #include "scenes/proposal_lines.h"
 #include "scenes/speech_lines.h"
+#include "scenes/staff_credits.h"
 #include "screens/fresh_game.h"
 #include "screens/scene_presenter.h"
 #include "screens/screen.h"
@@ -40,6 +42,10 @@ bool Form_Load(std::string& error) {
   for (const std::string& message : LoadSpeechLines())
     std::fprintf(stderr, "velmora: %s; the battle shows faces without words there\n",
                  message.c_str());
+  // The credits only dress the staff roll: without them it still plays, with what it has.
+  if (!LoadStaffCredits(error))
+    std::fprintf(stderr, "velmora: %s; the staff roll shows what it has\n",
+                 plat::EscapeControls(error).c_str());
   if (!PrepareFreshGame(error)) return false;
 
   SetInterval(ShoriTimer, 1);
