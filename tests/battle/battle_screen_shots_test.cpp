@@ -57,6 +57,9 @@ TEST_F(FieldBattleScreen, TheBattleScreenIsBuiltRevealedAndShowsTheChartOfAnEven
   F.SishaSuu[1] = 1320;
   Mark();
   velmora::MsgSlide();
+  // Five steps of the slide, then the chart's seventeen frames.
+  const std::vector<std::string> chart = Events();
+  EXPECT_EQ(std::count(chart.begin(), chart.end(), "w20"), 17);
   ASSERT_GE(recorder.screens.size(), 17u);
   Keep(recorder.screens[recorder.screens.size() - 10], "battle_chart_moving");
   Keep(U.Display[0], "battle_chart_settled");
