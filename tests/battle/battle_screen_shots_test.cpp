@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_screen.h"
 #include "battle/slides.h"
+#include "draw/drawing.h"
 #include "draw/ui.h"
 #include "field_battle_fixture.h"
 #include "screens/scene_presenter.h"
@@ -65,6 +67,15 @@ TEST_F(FieldBattleScreen, TheBattleScreenIsBuiltRevealedAndShowsTheChartOfAnEven
   Keep(U.Display[0], "battle_chart_settled");
   EXPECT_EQ(F.JinkeiNo[0], 2);
   EXPECT_EQ(F.JinkeiNo[1], 12);
+
+  // Nightfall: the panels turn to the night's colours, the clock is gone and the chart stays.
+  F.YasenPhase = 1000;
+  Mark();
+  velmora::AsaYoruKirikaeEnsyutu();
+  velmora::YasenDisplay();
+  velmora::MasuTensou(1, 0, 0, 0, 48, 36);
+  EXPECT_EQ(Events(), std::vector<std::string>{"s23"});
+  Keep(U.Display[0], "battle_field_night");
 }
 
 }  // namespace
