@@ -395,8 +395,11 @@ TEST_F(WindowsTest, AHeavyBlowShakesTheScreenAndPutsItBack) {
     }
     ASSERT_GE(sounds.size(), 2u);
     EXPECT_EQ(sounds[1], 43);
-    ASSERT_EQ(waits.size(), 16u);
-    EXPECT_EQ(std::vector<int>(waits.begin() + 5, waits.end()), std::vector<int>(11, 30));
+    // The formation chart then moves in seventeen frames of its own.
+    const std::size_t chartFrames = c.mode == 700 ? 17 : 0;
+    ASSERT_EQ(waits.size(), 16u + chartFrames);
+    EXPECT_EQ(std::vector<int>(waits.begin() + 5, waits.begin() + 16), std::vector<int>(11, 30));
+    EXPECT_EQ(std::vector<int>(waits.begin() + 16, waits.end()), std::vector<int>(chartFrames, 20));
     int moved = 0;
     for (const RecordingHooks::Frame& f : recorder.frames) {
       if (f.left == 16 && f.top == 12) continue;

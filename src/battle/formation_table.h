@@ -34,14 +34,14 @@ inline constexpr std::array<FormationFigure, kFormationFigures> kFormationTable 
     // 5: breaking through
     {{{-48, -24}, {-32, -16}, {-64, -16}, {-48, -8}, {-16, -8}, {-80, -8}, {-48, 8}, {-32, 0},
       {-64, 0}}},
-    // 6..8: striking the enemy's right wing, centre, left wing
+    // 6..8: striking at the enemy's right wing, left wing, commander
     {{{-24, -56}, {-40, -72}, {-40, -40}, {-64, -32}, {-60, -56}, {-60, -8}, {-44, 36},
       {-52, 12}, {-36, 60}}},
     {{{-44, -52}, {-36, -72}, {-52, -28}, {-64, 16}, {-60, -8}, {-60, 40}, {-24, 40}, {-40, 24},
       {-40, 56}}},
     {{{-48, -48}, {-40, -68}, {-56, -28}, {-24, -8}, {-40, -20}, {-40, 4}, {-48, 32}, {-56, 12},
       {-40, 52}}},
-    // 9..11: strengthening the wing the enemy aims at
+    // 9..11: strengthening the right wing, the left wing, the commander the enemy aims at
     {{{-36, -48}, {-32, -64}, {-40, -32}, {-48, 0}, {-48, -16}, {-48, 16}, {-48, 40}, {-28, 28},
       {-28, 52}}},
     {{{-48, -56}, {-28, -68}, {-28, -44}, {-48, -16}, {-48, -32}, {-48, 0}, {-36, 32}, {-40, 16},

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_screen.h"
 #include "battle/slides.h"
+#include "draw/drawing.h"
 #include "draw/ui.h"
 #include "field_battle_fixture.h"
 #include "screens/scene_presenter.h"
@@ -57,11 +59,23 @@ TEST_F(FieldBattleScreen, TheBattleScreenIsBuiltRevealedAndShowsTheChartOfAnEven
   F.SishaSuu[1] = 1320;
   Mark();
   velmora::MsgSlide();
+  // Five steps of the slide, then the chart's seventeen frames.
+  const std::vector<std::string> chart = Events();
+  EXPECT_EQ(std::count(chart.begin(), chart.end(), "w20"), 17);
   ASSERT_GE(recorder.screens.size(), 17u);
   Keep(recorder.screens[recorder.screens.size() - 10], "battle_chart_moving");
   Keep(U.Display[0], "battle_chart_settled");
   EXPECT_EQ(F.JinkeiNo[0], 2);
   EXPECT_EQ(F.JinkeiNo[1], 12);
+
+  // Nightfall: the panels turn to the night's colours, the clock is gone and the chart stays.
+  F.YasenPhase = 1000;
+  Mark();
+  velmora::AsaYoruKirikaeEnsyutu();
+  velmora::YasenDisplay();
+  velmora::MasuTensou(1, 0, 0, 0, 48, 36);
+  EXPECT_EQ(Events(), std::vector<std::string>{"s23"});
+  Keep(U.Display[0], "battle_field_night");
 }
 
 }  // namespace
