@@ -3,6 +3,7 @@
 // tested against.
 #include "battle/battle_screen.h"
 #include "battle/field_sides.h"
+#include "battle/siege_pieces.h"
 #include "draw/drawing.h"
 #include "draw/pictures.h"
 #include "draw/speech_window.h"
@@ -35,7 +36,7 @@ void Put(int command, Picture p) {
 
 void PutMeirei() {
   if (!IsFieldBattle()) {
-    // The siege's five commands are drawn here by the siege screen, which is still to come.
+    PutSiegeButtons();
     return;
   }
   LoadPicture("pic\\com.bmp", U.HChip, 192, 128);

@@ -6,6 +6,7 @@
 #include "battle/battle_indicators.h"
 #include "battle/battle_screen.h"
 #include "battle/field_parts.h"
+#include "battle/siege_pieces.h"
 #include "battle/field_sides.h"
 #include "draw/drawing.h"
 #include "draw/ui.h"
@@ -156,13 +157,11 @@ void HeisiScroll() {
     }
     return;
   }
-  if (IsFieldBattle()) {
-    ReYasen(0, 0, 0, kDefenderSide, 0, 0);
-  } else {
-    // Behind the walls the garrison's field is restored from the background and its figures are
-    // drawn by the siege screen, which is still to come; until then the slide shows the field.
-    kField.Restore(kDefenderSide);
+  if (!IsFieldBattle()) {
+    SiegeGarrisonScroll();
+    return;
   }
+  ReYasen(0, 0, 0, kDefenderSide, 0, 0);
   for (int k = 0; k <= 32; k += 4) {
     GazouTensou(screen, 616 - k, kFieldY, k + 112, kFieldH, work, 584, kFieldY);
     Matsu(30);

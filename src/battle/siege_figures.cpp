@@ -67,19 +67,6 @@ void PutSaizenSiroHei() {
   if (m > 0 && slot <= 4) Garrison(slot, 32, m >= 125 ? kFullY : kSmallY);
 }
 
-void PutCastleLord() {
-  const int kun = F.ShuKun;
-  if (!IsKunshu(kun)) return;
-  const int bu = F.ButaiBu[9][std::size_t(kun)];
-  if (!IsBusho(bu)) return;
-  plat::Surface& bg = U.Display[2];
-  KaoByouga(36, 24, bu, 2, 2);
-  plat::DrawLine(bg, 640, 432, 737, 432, kWhite);
-  plat::DrawLine(bg, 640, 433, 737, 433, kBlack);
-  MojiKage(bg, 643, 416, "城主:");
-  MojiKage(bg, 679, 416, F.BuName[std::size_t(bu)]);
-}
-
 void SiegeGarrisonScroll() {
   MasuTensou(2, 1, 36.5, 7, 45.5, 15);
   ButaiKaSiroHei();

@@ -1,14 +1,12 @@
-// The siege's share of the battle screen's routines: the command pictures, the castle lord's
-// plate and the garrison's next front line. The field battle's PutMeirei, PutBusho and
-// HeisiScroll call them when the war is a siege (SenKeitai 1 or 3).
+// The siege's share of the battle screen's routines: the command pictures and the garrison's
+// next front line. The field battle's PutMeirei and HeisiScroll call them when the war is a
+// siege (SenKeitai 1 or 3).
 #pragma once
 
 namespace velmora {
 
 // The five siege command pictures (221..225) at their command rectangles, into the background.
 void PutSiegeButtons();
-// The defender's only plate in a siege: the castle lord (army slot 9), into the background.
-void PutCastleLord();
 // The garrison's next front line: its field drawn afresh and slid into place on the screen.
 void SiegeGarrisonScroll();
 

@@ -4,8 +4,7 @@
 
 namespace velmora {
 
-// The animation's fixed tables; with the war's other fixed tables.
-void SetKoujouHnsu();
+// The animation's fixed tables never change: they are built at compile time (siege_tables.h).
 // The animation's state when the siege screen is built.
 void KojoSyokiHensuSet();
 void KoujouBase();

@@ -3,6 +3,7 @@
 #include "battle/battle_screen.h"
 #include "draw/drawing.h"
 #include "scenes/scene.h"
+#include "scenes/siege_scenes.h"
 #include "state/form1.h"
 
 namespace velmora {
@@ -15,8 +16,7 @@ void BattleScreenScene() {
     YasenDisplay();
     return;
   }
-  // A siege's screen (its variables, its background, then its display) is built here once the
-  // siege screen exists; until then the reveal shows the screen as it stands.
+  SiegeBuiltScene();
 }
 
 }  // namespace velmora
