@@ -154,9 +154,11 @@ void CheckRanges(const Form1& f, std::vector<std::string>& out) {
   }
   for (int k = 1; k <= kKunLast; ++k) {
     std::int64_t total = std::int64_t(f.KunKougekiHei[k]) + f.KunShubiHei[k];
-    // A side's troops in a war are out of his pools until they come home.
+    // A side's troops in a war are out of his pools until they come home, and his trained
+    // troops are cut to what is left of them only then: until that reckoning his losses in the
+    // war still count.
     if (f.KouKun != 0 && (k == f.KouKun || k == f.ShuKun))
-      total += std::int64_t(f.ShutsuHei[k]) + f.GoryuuHei[k] + f.RoujouHei[k];
+      total += std::int64_t(f.ShutsuHei[k]) + f.GoryuuHei[k] + f.RoujouHei[k] + f.HigaiKei[k];
     if (f.KunKunrenHei[k] > total) {
       out.push_back(Say("lord ", k, " has ", N(f.KunKunrenHei[k]), " trained troops but only ",
                         total, " troops"));
