@@ -88,6 +88,8 @@ TEST_P(CampaignSoak, YearsOfRestingThroughRivalsWarsAndDefeatsLeaveTheStateWhole
       // A rival marches on one of his cities: no city lord named, and no army sent out.
       case 67: ClickCommand(89); break;
       case 68: ClickCommand(18); break;
+      // The siege of his city is over.
+      case -250: ClickCommand(226); break;
       // After a war on him: captured soldiers sent home, captured generals let go, and a
       // prisoner's audience answered with his release.
       case 35: ClickCommand(28); break;

@@ -20,7 +20,8 @@ const std::string kPrelude =
 // One round: the generals' proposals rejected ("却下", button 22 of the proposal's window, which
 // also closes a general's leave-taking), an envoy's offer refused ("拒否", button 22 of his
 // window, where a call to arms is closed too), a rival's attack on one of his cities answered
-// with no city lord ("決定" at once) and no army sent ("いいえ"), the accounts closed
+// with no city lord ("決定" at once) and no army sent ("いいえ"), the siege watched to its end
+// ("次へ"), the accounts closed
 // (button 29), then the rest command (6) and its "yes" (19) on the side panel. The script cannot
 // ask which window is open, so it clicks where each answer stands; every point lies beside the
 // map's cities and the other windows' buttons, so a click that finds its window closed does
@@ -29,7 +30,9 @@ const std::string kRound =
     "click 416 240\nwait-input\nclick 416 240\nwait-input\n"
     "click 330 410\nwait-input\nclick 360 215\nwait-input\n"
     "click 416 288\nwait-input\nclick 280 256\nwait-input\n"
-    "click 720 240\nwait-input\nclick 616 240\nwait-input\n";
+    "click 720 240\nwait-input\nclick 616 240\nwait-input\n"
+    // The siege of his city is over: "次へ" leads on to its aftermath.
+    "click 360 140\nwait-input\n";
 
 TEST(RivalTurnProgram, TheMonthsRunForYearsWhileThePlayerRests) {
   GameCopy game;

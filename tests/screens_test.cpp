@@ -53,12 +53,11 @@ TEST(Screens, EveryClickRouteCanBeReached) {
     for (const ClickRoute& route : owner->routes) {
       for (int S = route.first; S <= route.last; ++S) {
         const int button = S % 1000;
-        bool reachable = false;
-        if (route.thisModeOnly) {
-          reachable = CanSelect(*owner, button);
-        } else {
-          for (const Screen* any : AllScreens()) reachable = reachable || CanSelect(*any, button);
-        }
+        // A click on no button reaches the route of its window alone.
+        bool reachable = button == 0;
+        if (!reachable && route.thisModeOnly) reachable = CanSelect(*owner, button);
+        for (const Screen* any : AllScreens())
+          if (!reachable && !route.thisModeOnly) reachable = CanSelect(*any, button);
         EXPECT_TRUE(reachable) << Describe(*owner, route) << ": no screen's hit rule selects "
                                << button;
       }

@@ -14,6 +14,7 @@ constexpr ButtonRun kFieldBattleOrders[] = {{201, 203, Edge::Inclusive}};
 constexpr ButtonRun kFieldBattleNight[] = {{204, 206, Edge::Inclusive}};
 constexpr ButtonRun kSiegeOrders[] = {{221, 225, Edge::Inclusive}};
 constexpr ButtonRun kRetreat[] = {{226, 226, Edge::Inclusive}};
+constexpr ButtonRun kPlanAnswers[] = {{219, 220, Edge::Inclusive}};
 
 // The battle's windows keep the city being fought for.
 constexpr HitRule Orders(std::span<const ButtonRun> buttons) {
@@ -32,9 +33,13 @@ constexpr ClickRoute kBattleOverRoutes[] = {{kWindowFieldBattle + 226, kWindowFi
 
 constexpr ClickRoute kSiegeRoutes[] = {{kWindowSiege + 221, kWindowSiege + 225, true,
                                         ClickKoujouCom},
-                                       // While his command repeats, any click asks him again.
-                                       {kWindowSiegeRunning, kWindowSiegeRunning + 255, false,
-                                        InterruptSiege}};
+                                       // While his command repeats, a click anywhere asks
+                                       // him again: on no button, or on a command button
+                                       // while the day's action shows them.
+                                       {kWindowSiegeRunning, kWindowSiegeRunning, false,
+                                        InterruptSiege},
+                                       {kWindowSiegeRunning + 221, kWindowSiegeRunning + 225,
+                                        true, InterruptSiege}};
 constexpr ClickRoute kSiegeOverRoutes[] = {{kWindowSiege + 226, kWindowSiege + 226, true,
                                             KoujouHaisenShori}};
 
@@ -74,10 +79,10 @@ constexpr Screen kScreens[] = {
      .hit = Orders(kFieldBattleNight),
      .routes = kNightRoutes,
      .requests = kNightRequests},
-    // The strategist's plan is put to the player as a proposal is.
+    // The strategist's plan: its two answers are tested at their pictures' rectangles.
     {.mode = kModeStrategistPlan,
      .name = "strategist's plan",
-     .hit = {CityTest::Kept, ButtonTest::Proposal, {}},
+     .hit = Orders(kPlanAnswers),
      .routes = kPlanRoutes,
      .requests = kPlanRequests},
     {.mode = kModeSiegeOrders,

@@ -67,13 +67,16 @@ class PlaceCheck {
   explicit PlaceCheck(std::vector<std::string>& out) : out_(out) {}
 
   template <typename Count, typename At>
-  void List(const std::string& name, Count count, int bound, At at) {
+  void List(const std::string& name, Count count, int bound, At at, bool gapsAllowed = false) {
     int n = count;
     if (n < 0 || n > bound) {
       out_.push_back(Say(name, " counts ", n, " entries, outside 0..", bound));
       n = std::clamp(n, 0, bound);
     }
-    for (int p = 1; p <= n; ++p) Place(Say(name, " at position ", p), at(p));
+    for (int p = 1; p <= n; ++p) {
+      if (gapsAllowed && at(p) == 0) continue;
+      Place(Say(name, " at position ", p), at(p));
+    }
   }
 
   // One place a general stands in.
@@ -94,9 +97,13 @@ class PlaceCheck {
 
 void CheckOnePlace(const Form1& f, std::vector<std::string>& out) {
   PlaceCheck check(out);
+  // While a computer lord takes a fallen city's generals one by one, each leaves a gap in the
+  // loser's roster, which is closed once they all have been taken.
+  constexpr int kRosterCaptures = 204;
+  const int gapped = f.KouKun != 0 && f.KoujouPhase == kRosterCaptures ? f.HaibokuKun : 0;
   for (int k = 1; k <= kKunLast; ++k) {
     check.List(Say("the generals of lord ", k), f.KunBushoSuu[k], kKunBushoBound,
-               [&](int p) { return int(f.KunBusho[p][k]); });
+               [&](int p) { return int(f.KunBusho[p][k]); }, k == gapped);
   }
   for (int c = 1; c <= kToshiLast; ++c) {
     check.List(Say("the free generals of city ", c), f.ZaiyaSuu[c], kZaiyaBound,
