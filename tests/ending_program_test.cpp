@@ -44,7 +44,8 @@ std::string HeTakesTheLastCity() {
          "click-com 1\nwait-input\nclick-city 8\nwait-input\nclick-com 17\nwait-input\n"
          "click-com 54\nwait-input\nclick-com 69\nwait-input\nclick-com 53\nwait-input\n"
          "click-com 60\nclick-com 64\nclick-com 65\nwait-input\n"
-         "war-result 31\nclick-com 51\nwait-input\ndump prisoners\n"
+         "war-result 31\nclick-com 51\nwait-input\nclick-com 226\nwait-input\n"
+         "dump prisoners\n"
          "click-com 18\nwait-input\n";
 }
 
@@ -165,7 +166,8 @@ TEST_F(EndingProgram, HeLosesHisLastCityAndLeavesTheGameFromTheQuestion) {
       "set KunMokuhyou[8] 11\nset KunMokuhyouKotei[8] 1\nset KunMokuhyouKun[8] 7\n"
       "set KunKane[8] 20000\nset KunKougekiHei[8] 10000\nset KunSouHei[8] 12000\n"
       "war-result 1\nclick-com 6\nwait-input\nclick-com 19\nwait-input\ndump relief\n"
-      "click-com 18\nwait-input\ndump question\nshot endings_program_defeat\n"
+      "click-com 18\nwait-input\nclick-com 226\nwait-input\n"
+      "dump question\nshot endings_program_defeat\n"
       "click-com 20\ndump never\n");
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string relief = Dump("relief");

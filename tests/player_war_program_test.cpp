@@ -51,6 +51,17 @@ std::string RivalsTarget(int city, std::initializer_list<int> lords) {
   return s + "click-com 6\nwait-input\nclick-com 19\nwait-input\n";
 }
 
+// A battle answered to its end whatever it asks: by day a new tactic, then "continue" (which is
+// also where "次へ" stands at a battle's end), and in a siege the force attack. The script
+// cannot ask which window waits, so it clicks where each answer stands; a click that finds its
+// window closed lands on no button and does nothing.
+std::string FightItOut() {
+  std::string s;
+  for (int i = 0; i < 100; ++i)
+    s += "click 464 204\nwait-input\nclick 384 176\nwait-input\nclick 256 528\nwait-input\n";
+  return s;
+}
+
 struct PlayerWarProgram : ::testing::Test {
   GameCopy game;
 
@@ -146,25 +157,35 @@ TEST_F(PlayerWarProgram, BacksOutAtEachPointThenSetsOut) {
 TEST_F(PlayerWarProgram, TheScriptOrTheDaysDecideHisWar) {
   const std::string sortie = kDeclare + kFill;
   // 洛陽 falls to him with two of its generals, whom he lets go (解放).
-  Run(sortie + "war-result 31\nclick-com 51\nwait-input\ndump prisoners\n"
-      "click-com 18\nwait-input\ndump after\n", false);
+  Run(sortie + "war-result 31\nclick-com 51\nwait-input\nshot war_field_won\n"
+      "click-com 226\nwait-input\ndump prisoners\nclick-com 18\nwait-input\ndump after\n", false);
   EXPECT_EQ(WarResults("the player attacks"), std::vector<int>{31});
   EXPECT_EQ(Field(Dump("prisoners"), "GameMode"), 36) << "his prisoners are put before him";
   EXPECT_EQ(ArrayField(Dump("after"), "ToshiKun")[8], 7);
   EXPECT_EQ(ArrayField(Dump("after"), "KunHonkyo")[8], 9) << "董卓 holds court in his other city";
   EXPECT_EQ(Field(Dump("after"), "KouKun"), 0) << "the war is over";
 
-  // A beaten field army turns the war into a siege, which the days then decide.
-  Run(sortie + "war-result 32\nclick-com 51\nwait-input\n", false);
+  // A beaten field army turns the war into a siege, where he chooses the force attack every
+  // day until it is decided.
+  Run(sortie + "war-result 32\nclick-com 51\nwait-input\nclick-com 226\nwait-input\n"
+      "shot war_siege_asks\ndump siege\nclick-com 221\nwait-input\nshot war_siege_over\n"
+      "click-com 226\nwait-input\n", false);
+  const std::string siege = Dump("siege");
+  EXPECT_EQ(Field(siege, "GameMode"), 1000) << "the siege asks for his command";
+  EXPECT_EQ(Field(siege, "SenKeitai"), 3);
   const std::vector<int> sieged = WarResults("the player attacks");
   ASSERT_EQ(sieged.size(), 2u);
   EXPECT_EQ(sieged[0], 32);
+  // A siege's code is told once the city's fate is known: a city taken is 50..52.
+  EXPECT_TRUE(std::set<int>({21, 50, 51, 52, 71}).count(sieged[1])) << sieged[1];
 
-  Run(sortie + "click-com 51\nwait-input\n", false);
+  // Fought out on the field, and at the walls if his army wins there.
+  Run(sortie + "click-com 51\nwait-input\n" + FightItOut() + "dump fought\n");
   const std::vector<int> fought = WarResults("the player attacks");
   ASSERT_FALSE(fought.empty());
-  const std::set<int> players = {21, 22, 23, 27, 31, 32, 33, 71, 72};
+  const std::set<int> players = {21, 22, 23, 27, 32, 50, 51, 52, 71, 72};
   for (int code : fought) EXPECT_TRUE(players.count(code)) << code << " is no code of his";
+  EXPECT_EQ(Field(Dump("fought"), "YasenPhase"), 0) << "the battle is over";
 }
 
 TEST_F(PlayerWarProgram, ARivalAttacksHisCityAndHeSendsAnArmyOrNot) {
@@ -176,7 +197,8 @@ TEST_F(PlayerWarProgram, ARivalAttacksHisCityAndHeSendsAnArmyOrNot) {
           "click-com 17\nwait-input\nshot war_defender_sortie\ndump sortie\n"
           "click-com 53\nclick-com 61\nwait-input\nrclick 300 300\nwait-input\ndump asked\n"
           "click-com 17\nwait-input\nclick-com 54\nclick-com 60\nwait-input\ndump ready\n"
-          "click-com 51\nwait-input\n",
+          "click-com 51\nwait-input\nshot war_defence_field\n" +
+          FightItOut(),
       false);
   const std::string cityLord = Dump("cityLord");
   EXPECT_EQ(Field(cityLord, "GameMode"), 67);
@@ -207,7 +229,7 @@ TEST_F(PlayerWarProgram, ARivalAttacksHisCityAndHeSendsAnArmyOrNot) {
   Run(attacked + "click-com 89\nwait-input\nclick-com 18\nwait-input\n", false);
   const std::vector<int> kept = WarResults("against the player");
   ASSERT_FALSE(kept.empty());
-  const std::set<int> siegeCodes = {1, 3, 11, 13, 61};
+  const std::set<int> siegeCodes = {11, 13, 40, 41, 42, 61};
   EXPECT_TRUE(siegeCodes.count(kept.back())) << kept.back() << ": no field battle without an army";
 }
 
