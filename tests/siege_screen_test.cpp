@@ -17,7 +17,7 @@
 #include "platform/image_io.h"
 #include "platform/text.h"
 #include "scenes/aftermath_scenes.h"
-#include "scenes/siege_scenes.h"
+#include "battle/siege_scenes.h"
 #include "screen_recorder.h"
 #include "shell/program.h"
 #include "state/form1.h"

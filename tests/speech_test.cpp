@@ -11,7 +11,7 @@
 
 #include "battle/speech.h"
 #include "draw/drawing.h"
-#include "draw/speech_window.h"
+#include "battle/speech_window.h"
 #include "draw/ui.h"
 #include "dump_fields.h"
 #include "game_fixture.h"

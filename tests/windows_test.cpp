@@ -13,7 +13,7 @@
 #include "draw/drawing.h"
 #include "draw/frames.h"
 #include "draw/pictures.h"
-#include "draw/speech_window.h"
+#include "battle/speech_window.h"
 #include "draw/ui.h"
 #include "game_fixture.h"
 #include "map/map_panel.h"

@@ -6,7 +6,7 @@
 #include "battle/siege_pieces.h"
 #include "draw/drawing.h"
 #include "draw/pictures.h"
-#include "draw/speech_window.h"
+#include "battle/speech_window.h"
 #include "draw/ui.h"
 #include "state/form1.h"
 #include "state/modes.h"

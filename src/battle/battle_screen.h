@@ -31,5 +31,8 @@ void bubuntekiRY(int code);
 void HeisiScroll();
 // The command pictures of the message window.
 void PutMeirei();
+// Scene 498: the battle's screen built, to be revealed by the war map's reveal (499): the field
+// battle's, or the siege's when the war goes on at the walls.
+void BattleScreenScene();
 
 }  // namespace velmora

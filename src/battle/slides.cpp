@@ -6,7 +6,7 @@
 
 #include "battle/formation_chart.h"
 #include "draw/drawing.h"
-#include "draw/speech_window.h"
+#include "battle/speech_window.h"
 #include "draw/ui.h"
 #include "engine/pacing.h"
 #include "engine/sound.h"

@@ -50,8 +50,4 @@ void GeneralLeavesScene();
 void OuruiFallsScene();
 void OuruiDiedScene();
 
-// A battle's screen built (498), to be revealed by the war map's reveal (499): the field battle's,
-// or the siege's when the war goes on at the walls.
-void BattleScreenScene();
-
 }  // namespace velmora

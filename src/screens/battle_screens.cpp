@@ -1,7 +1,7 @@
 // The orders the player gives in a battle: the field battle's day and night orders, the
 // strategist's plan, and the siege's; and the button that leaves a lost battle.
+#include "battle/battle_screen.h"
 #include "scenes/aftermath_scenes.h"
-#include "scenes/scene.h"
 #include "screens/field_battle.h"
 #include "screens/siege.h"
 #include "screens/screens.h"

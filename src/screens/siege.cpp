@@ -8,7 +8,7 @@
 #include "battle/siege_screen.h"
 #include "battle/slides.h"
 #include "draw/drawing.h"
-#include "draw/speech_window.h"
+#include "battle/speech_window.h"
 #include "draw/ui.h"
 #include "engine/machine.h"
 #include "engine/sound.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "draw/pictures.h"
-#include "draw/speech_window.h"
+#include "battle/speech_window.h"
 #include "draw/ui.h"
 #include "field_battle_fixture.h"
 #include "state/form1.h"

@@ -1,4 +1,4 @@
-#include "scenes/siege_scenes.h"
+#include "battle/siege_scenes.h"
 
 #include "battle/siege_screen.h"
 #include "draw/drawing.h"

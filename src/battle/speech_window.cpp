@@ -1,6 +1,6 @@
 // The speech window: a 320 x 160 picture composed in ChipT, framed and lined, with the speaker's
 // face and the plate his words are written on, by the kind of message now shown.
-#include "draw/speech_window.h"
+#include "battle/speech_window.h"
 
 #include "battle/battle_screen.h"
 #include "battle/formation_chart.h"

@@ -1,9 +1,8 @@
 // The battle's screen, built in the work buffer before the reveal shows it: the field battle's
 // panels and armies, or the siege's walls.
 #include "battle/battle_screen.h"
+#include "battle/siege_scenes.h"
 #include "draw/drawing.h"
-#include "scenes/scene.h"
-#include "scenes/siege_scenes.h"
 #include "state/form1.h"
 
 namespace velmora {
