@@ -5,39 +5,19 @@
 
 #include <string>
 
+#include "headless_game.h"
 #include "battle/battle_screen.h"
 #include "battle/slides.h"
-#include "draw/ui.h"
-#include "engine/machine.h"
-#include "platform/event_loop.h"
-#include "platform/headless_backend.h"
-#include "platform/text.h"
-#include "shell/game_hooks.h"
-#include "shell/program.h"
-#include "state/conventions.h"
 #include "state/form1.h"
-#include "state/launch.h"
 #include "state/modes.h"
 
 namespace {
 
 void BM_BattleTick(benchmark::State& state) {
   plat::TextRenderer text;
-  velmora::F = velmora::Form1{};
-  velmora::U = velmora::Ui{};
-  plat::HeadlessBackend backend;
-  plat::Timers timers;
-  plat::Trace trace;
-  plat::EventLoop loop{backend, timers, trace};
-  velmora::GameHooks hooks;
-  velmora::RegisterTimers(timers);
-  loop.SetHooks(&hooks);
-  velmora::M().loop = &loop;
-  velmora::M().text = &text;
-  velmora::Launch().folder = std::string(VELMORA_GAME_DIR) + "/";
-  velmora::Rng().Seed(5);
+  HeadlessGame game(text);
   std::string error;
-  if (!velmora::Form_Load(error)) {
+  if (!game.Start(error)) {
     state.SkipWithError(error.c_str());
     return;
   }
@@ -66,7 +46,6 @@ void BM_BattleTick(benchmark::State& state) {
     velmora::MsgSlide();
     velmora::HeisiScroll();
   }
-  velmora::M().loop = nullptr;
 }
 BENCHMARK(BM_BattleTick)->Unit(benchmark::kMillisecond);
 

@@ -5,18 +5,11 @@
 #include <ctime>
 #include <string>
 
-#include "draw/ui.h"
 #include "engine/machine.h"
-#include "platform/event_loop.h"
-#include "platform/headless_backend.h"
-#include "platform/text.h"
+#include "headless_game.h"
 #include "screens/screen.h"
 #include "screens/turn_end.h"
-#include "shell/game_hooks.h"
-#include "shell/program.h"
-#include "state/conventions.h"
 #include "state/form1.h"
-#include "state/launch.h"
 #include "state/modes.h"
 
 namespace {
@@ -27,21 +20,10 @@ void BM_CampaignYear(benchmark::State& state) {
   plat::TextRenderer text;
   double virtualMs = 0, cpuS = 0;
   for (auto _ : state) {
-    velmora::F = velmora::Form1{};
-    velmora::U = velmora::Ui{};
-    plat::HeadlessBackend backend;
-    plat::Timers timers;
-    plat::Trace trace;
-    plat::EventLoop loop{backend, timers, trace};
-    velmora::GameHooks hooks;
-    velmora::RegisterTimers(timers);
-    loop.SetHooks(&hooks);
-    velmora::M().loop = &loop;
-    velmora::M().text = &text;
-    velmora::Launch().folder = std::string(VELMORA_GAME_DIR) + "/";
-    velmora::Rng().Seed(5);
+    HeadlessGame game(text);
+    plat::EventLoop& loop = game.loop;
     std::string error;
-    if (!velmora::Form_Load(error)) {
+    if (!game.Start(error)) {
       state.SkipWithError(error.c_str());
       return;
     }
@@ -69,7 +51,6 @@ void BM_CampaignYear(benchmark::State& state) {
     }
     cpuS += CpuSeconds() - c0;
     virtualMs += double(loop.Now() - t0);
-    velmora::M().loop = nullptr;
   }
   state.counters["virtual_s"] = virtualMs / 1000 / double(state.iterations());
   state.counters["virtual_over_cpu"] = cpuS > 0 ? virtualMs / 1000 / cpuS : 0;

@@ -5,18 +5,10 @@
 
 #include <string>
 
+#include "headless_game.h"
 #include "battle/siege_screen.h"
 #include "draw/pictures.h"
-#include "draw/ui.h"
-#include "engine/machine.h"
-#include "platform/event_loop.h"
-#include "platform/headless_backend.h"
-#include "platform/text.h"
-#include "shell/game_hooks.h"
-#include "shell/program.h"
-#include "state/conventions.h"
 #include "state/form1.h"
-#include "state/launch.h"
 
 namespace {
 
@@ -25,21 +17,9 @@ constexpr int kForceAttack = 1;
 
 void BM_SiegeAnimationFrame(benchmark::State& state) {
   plat::TextRenderer text;
-  velmora::F = velmora::Form1{};
-  velmora::U = velmora::Ui{};
-  plat::HeadlessBackend backend;
-  plat::Timers timers;
-  plat::Trace trace;
-  plat::EventLoop loop{backend, timers, trace};
-  velmora::GameHooks hooks;
-  velmora::RegisterTimers(timers);
-  loop.SetHooks(&hooks);
-  velmora::M().loop = &loop;
-  velmora::M().text = &text;
-  velmora::Launch().folder = std::string(VELMORA_GAME_DIR) + "/";
-  velmora::Rng().Seed(5);
+  HeadlessGame game(text);
   std::string error;
-  if (!velmora::Form_Load(error)) {
+  if (!game.Start(error)) {
     state.SkipWithError(error.c_str());
     return;
   }
@@ -56,7 +36,6 @@ void BM_SiegeAnimationFrame(benchmark::State& state) {
   state.SetItemsProcessed(std::int64_t(state.iterations()) * kFrames);
   state.counters["frames_per_s"] =
       benchmark::Counter(double(state.iterations()) * kFrames, benchmark::Counter::kIsRate);
-  velmora::M().loop = nullptr;
 }
 BENCHMARK(BM_SiegeAnimationFrame)->Unit(benchmark::kMillisecond);
 

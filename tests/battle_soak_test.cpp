@@ -31,16 +31,6 @@ class BattleSoak : public GameFixture, public ::testing::WithParamInterface<int>
     ClickAt(x, y);
     return true;
   }
-  void ClickAt(int x, int y) {
-    plat::InputEvent e;
-    e.button = plat::MouseButton::Left;
-    e.x = x;
-    e.y = y;
-    e.kind = plat::InputEvent::Kind::MouseDown;
-    loop.Post(e);
-    e.kind = plat::InputEvent::Kind::MouseUp;
-    loop.Post(e);
-  }
   bool Idle() { return loop.RunUntilIdle(velmora::MidiTimer, 3'600'000); }
 
   // A city of another lord next to one of the player's, or 0.

@@ -25,16 +25,6 @@ class CampaignSoak : public GameFixture, public ::testing::WithParamInterface<in
     ASSERT_TRUE(velmora::CommandCentre(n, x, y)) << "command " << n << " in mode " << F.GameMode;
     ClickAt(x, y);
   }
-  void ClickAt(int x, int y) {
-    plat::InputEvent e;
-    e.button = plat::MouseButton::Left;
-    e.x = x;
-    e.y = y;
-    e.kind = plat::InputEvent::Kind::MouseDown;
-    loop.Post(e);
-    e.kind = plat::InputEvent::Kind::MouseUp;
-    loop.Post(e);
-  }
 };
 
 // Twenty years of the player's turns on each seed.

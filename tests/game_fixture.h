@@ -42,6 +42,18 @@ class GameFixture : public ::testing::Test {
     return text;
   }
 
+  // A left click at (x, y) of the game's picture, posted for the loop to handle.
+  void ClickAt(int x, int y) {
+    plat::InputEvent e;
+    e.button = plat::MouseButton::Left;
+    e.x = x;
+    e.y = y;
+    e.kind = plat::InputEvent::Kind::MouseDown;
+    loop.Post(e);
+    e.kind = plat::InputEvent::Kind::MouseUp;
+    loop.Post(e);
+  }
+
   std::vector<std::string> TraceLines() {
     trace.Flush();
     std::vector<std::string> lines;

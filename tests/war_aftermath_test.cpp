@@ -140,28 +140,14 @@ class PlayersAftermath : public GameFixture {
   void Click(int n) {
     int x = 0, y = 0;
     ASSERT_TRUE(velmora::CommandCentre(n, x, y)) << "command " << n << " in mode " << F.GameMode;
-    plat::InputEvent e;
-    e.button = plat::MouseButton::Left;
-    e.x = x;
-    e.y = y;
-    e.kind = plat::InputEvent::Kind::MouseDown;
-    loop.Post(e);
-    e.kind = plat::InputEvent::Kind::MouseUp;
-    loop.Post(e);
+    ClickAt(x, y);
     Run();
   }
   // A click on command n, left waiting for the loop.
   void Post(int n) {
     int x = 0, y = 0;
     ASSERT_TRUE(velmora::CommandCentre(n, x, y)) << "command " << n << " in mode " << F.GameMode;
-    plat::InputEvent e;
-    e.button = plat::MouseButton::Left;
-    e.x = x;
-    e.y = y;
-    e.kind = plat::InputEvent::Kind::MouseDown;
-    loop.Post(e);
-    e.kind = plat::InputEvent::Kind::MouseUp;
-    loop.Post(e);
+    ClickAt(x, y);
   }
   std::set<int> ModesSeen() {
     std::set<int> modes;
@@ -387,16 +373,8 @@ TEST_F(PlayersAftermath, ThePlayerTakesTheLastRivalCity) {
   EXPECT_EQ(velmora::U.ComX1[19], 576) << "the answer buttons are back in the side panel";
   const int step = F.EndingStep;
   // Where the answers stood, and where they stand now.
-  for (const auto& [x, y] : {std::pair{240, 504}, std::pair{320, 504}, std::pair{616, 240}}) {
-    plat::InputEvent e;
-    e.button = plat::MouseButton::Left;
-    e.x = x;
-    e.y = y;
-    e.kind = plat::InputEvent::Kind::MouseDown;
-    loop.Post(e);
-    e.kind = plat::InputEvent::Kind::MouseUp;
-    loop.Post(e);
-  }
+  for (const auto& [x, y] : {std::pair{240, 504}, std::pair{320, 504}, std::pair{616, 240}})
+    ClickAt(x, y);
   loop.RunFor(1);
   EXPECT_EQ(F.GameMode, velmora::kModeStaffRoll);
   EXPECT_GE(F.EndingStep, step);

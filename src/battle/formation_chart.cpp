@@ -7,8 +7,8 @@
 
 #include "battle/battle_orders.h"
 #include "battle/formation_table.h"
-#include "draw/drawing.h"
 #include "battle/speech_window.h"
+#include "draw/drawing.h"
 #include "draw/ui.h"
 #include "engine/pacing.h"
 #include "state/conventions.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "battle/formation_chart.h"
-#include "draw/drawing.h"
 #include "battle/speech_window.h"
+#include "draw/drawing.h"
 #include "draw/ui.h"
 #include "engine/pacing.h"
 #include "engine/sound.h"

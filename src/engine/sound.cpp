@@ -71,4 +71,11 @@ void ChangeBgm(int N) {
   SetInterval(MidiTimer, 5000);
 }
 
+void BgmOff() {
+  if (!F.BgmOK) return;
+  BgmStop();
+  BgmClose();
+  SetInterval(MidiTimer, 5000);
+}
+
 }  // namespace velmora

@@ -1,17 +1,14 @@
 // After the last click of a field battle: the armies and generals go home and the code is
 // converted; a city whose field army was beaten is besieged next, any other end goes on to the
 // prisoners and the aftermath.
-#include "engine/machine.h"
 #include "engine/sound.h"
 #include "field/field_setup.h"
 #include "screens/field_battle.h"
-#include "screens/prisoner_windows.h"
 #include "screens/scene_presenter.h"
 #include "screens/siege.h"
 #include "screens/war_aftermath.h"
 #include "state/form1.h"
 #include "state/modes.h"
-#include "war/aftermath.h"
 #include "war/war_results.h"
 
 namespace velmora {
@@ -19,20 +16,10 @@ namespace {
 
 constexpr int kOrdinaryEnd = 1, kDefenderPlanWin = 2, kAttackerPlanWin = 3;
 
-void ArmiesHome() {
-  SHeiYukue();
-  KikanBusho(F.KouKun);
-  KikanBusho(F.ShuKun);
-}
-
 }  // namespace
 
 void HaisenShori() {
-  if (F.BgmOK) {
-    BgmStop();
-    BgmClose();
-    SetInterval(MidiTimer, 5000);
-  }
+  BgmOff();
   switch (F.SenShuuryou) {
     case kOrdinaryEnd:
       ArmiesHome();
@@ -55,12 +42,7 @@ void HaisenShori() {
     default:
       break;
   }
-  SengoDataHenkou();
-  SengoGamenHenkou();
-  for (int k : {int(F.KouKun), int(F.ShuKun)}) F.HoryoHei[k] = ButaikaHH(k);
-  F.HoryoNo = 1;
-  F.WindowState = kWindowAftermath;
-  HoryoShoriChuu();
+  ToThePrisoners();
 }
 
 }  // namespace velmora

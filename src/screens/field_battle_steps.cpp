@@ -5,12 +5,12 @@
 #include "battle/slides.h"
 #include "engine/machine.h"
 #include "engine/pacing.h"
-#include "engine/trace_line.h"
 #include "field/combat.h"
 #include "field/day_commands.h"
 #include "field/orders.h"
 #include "field/speakers.h"
 #include "screens/field_battle.h"
+#include "screens/war_script.h"
 #include "state/form1.h"
 #include "state/modes.h"
 
@@ -56,22 +56,9 @@ void AskThePlayer(int mode, int request) {
   SetInterval(ShoriTimer, 1);
 }
 
-void TraceEnd() {
-  TraceLine("war", [](plat::JsonWriter& w) {
-    w.Field("kind", std::string_view(F.KouKun == F.MyKun ? "the player attacks"
-                                                         : "against the player"))
-        .Field("attacker", int(F.KouKun))
-        .Field("defender", int(F.ShuKun))
-        .Field("city", int(F.SelTo))
-        .Field("day", int(F.SenNichi))
-        .Field("result", int(F.SenKekka))
-        .Field("field", true);
-  });
-}
-
 // The end chains: the loser's words, each capture, the captor's words, the winner's.
 void LosersWords() {
-  TraceEnd();
+  TraceBattleEnd("field");
   Speaker(F.HaibokuKun, Commander(F.HaibokuKun));
   F.SengoSerifuFlg = 1;
   // A result with no words for the loser shows nothing.

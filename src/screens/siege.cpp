@@ -7,12 +7,11 @@
 #include "battle/battle_screen.h"
 #include "battle/siege_screen.h"
 #include "battle/slides.h"
-#include "draw/drawing.h"
 #include "battle/speech_window.h"
+#include "draw/drawing.h"
 #include "draw/ui.h"
 #include "engine/machine.h"
 #include "engine/sound.h"
-#include "engine/trace_line.h"
 #include "field/combat.h"
 #include "field/speakers.h"
 #include "screens/scene_presenter.h"
@@ -26,9 +25,6 @@
 namespace velmora {
 namespace {
 
-// The siege clock's tick: the shortest interval the machine's timers keep, so a speech line
-// stays up 0.2 to 0.6 s and a long one 0.6 to 1 s.
-constexpr int kSiegeTick = 16;
 constexpr int kLongerWait = 22;
 constexpr int kCommander = 1, kCastleLord = 9;
 constexpr int kForce = 1, kGate = 2, kStarve = 3;
@@ -54,19 +50,6 @@ void SiegeMusic() {
   if (F.KoujouBGM) return;
   ChangeBgm(kSiegeMusic);
   F.KoujouBGM = true;
-}
-
-void MusicStops() {
-  if (!F.BgmOK) return;
-  BgmStop();
-  BgmClose();
-  SetInterval(MidiTimer, 5000);
-}
-
-// The command bar recomputed and shown.
-void CommandBar() {
-  KJcomFuka();
-  MasuTensou(1, 0, 14, 31, 34, 35);
 }
 
 // Both panels after a day's action: the attacker's figures and banner, the garrison's figures.
@@ -98,19 +81,6 @@ void AskTheAttacker() {
   CommandBar();
   F.GameMode = kRequestSiegeOrders;
   SetInterval(ShoriTimer, 1);
-}
-
-void TraceEnd() {
-  TraceLine("war", [](plat::JsonWriter& w) {
-    w.Field("kind", std::string_view(F.KouKun == F.MyKun ? "the player attacks"
-                                                         : "against the player"))
-        .Field("attacker", int(F.KouKun))
-        .Field("defender", int(F.ShuKun))
-        .Field("city", int(F.SelTo))
-        .Field("day", int(F.SenNichi))
-        .Field("result", int(F.SenKekka))
-        .Field("siege", true);
-  });
 }
 
 // The general just captured: the last of the winner's prisoners.
@@ -145,7 +115,7 @@ void PhaseWork() {
       Speaks(kou, SlotOf(kou, kCommander), 857, Wait::Long);
       F.WindowState = kWindowSiegeContinue;
       F.SenShuuryou = 11;
-      MusicStops();
+      BgmOff();
       break;
     case 111: DayAction(kForce); break;
     case 112: DayAction(kGate); break;
@@ -154,7 +124,7 @@ void PhaseWork() {
       Speaks(shu, SlotOf(shu, kCommander), 845, Wait::Normal);
       F.WindowState = kWindowSiegeContinue;
       F.KoujouBGM = false;
-      MusicStops();
+      BgmOff();
       break;
     case 162:
       Speaks(shu, SlotOf(shu, kCastleLord), 846, Wait::Normal);
@@ -166,10 +136,10 @@ void PhaseWork() {
       F.SenShuuryou = 13;
       break;
     case 201: {
-      TraceEnd();
+      TraceBattleEnd("siege");
       const int loser = F.HaibokuKun;
       F.WindowState = kWindowSiegeContinue;
-      MusicStops();
+      BgmOff();
       // A result with no words for the loser shows nothing.
       if (const int mode = MakeSerifu())
         Speaks(loser, SlotOf(loser, loser == shu ? kCastleLord : kCommander), mode, Wait::Long);
@@ -224,6 +194,11 @@ void GarrisonFrontGone(int lord) {
 }
 
 }  // namespace
+
+void CommandBar() {
+  KJcomFuka();
+  MasuTensou(1, 0, 14, 31, 34, 35);
+}
 
 void StartSiege() {
   F.GameMode = kModeWarResultFirst;

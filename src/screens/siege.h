@@ -5,6 +5,10 @@
 
 namespace velmora {
 
+// The siege clock's tick: the shortest interval the machine's timers keep, so a speech line
+// stays up 0.2 to 0.6 s and a long one 0.6 to 1 s.
+inline constexpr int kSiegeTick = 16;
+
 // The siege screen built and revealed, and its clock started.
 void StartSiege();
 // The siege clock started at the siege's opening; the screen is already built.
@@ -13,6 +17,8 @@ void BeginSiege();
 void KoujouTimer_Timer();
 // The attacking player's command for the days to come (221..225).
 void ClickKoujouCom();
+// The command bar recomputed and shown.
+void CommandBar();
 // A click while his command repeats: he is asked again at the next day.
 void InterruptSiege();
 // After the siege's last click: the aftermath, or the field battle the relief army brings.

@@ -1,7 +1,5 @@
 // The attacking player's siege commands: one is chosen and repeated day after day, and a click
 // while it repeats asks him again at the start of the next day. A defending player watches.
-#include "battle/siege_screen.h"
-#include "draw/drawing.h"
 #include "engine/machine.h"
 #include "engine/sound.h"
 #include "screens/siege.h"
@@ -12,7 +10,6 @@ namespace velmora {
 namespace {
 
 constexpr int kFirstCommand = 221;
-constexpr int kSiegeTick = 16;
 
 }  // namespace
 
@@ -30,8 +27,7 @@ void ClickKoujouCom() {
 }
 
 void InterruptSiege() {
-  KJcomFuka();
-  MasuTensou(1, 0, 14, 31, 34, 35);
+  CommandBar();
   // Only the first click since the last announcement counts.
   if (F.WarikomiFlg) return;
   F.WarikomiFlg = true;

@@ -1,17 +1,13 @@
 // After the siege's last click: a city that surrendered changes hands with its castle lord, a
 // decided siege goes on to the prisoners and the aftermath, and a relief army that has arrived
 // turns the siege into a field battle.
-#include "engine/machine.h"
 #include "field/field_setup.h"
 #include "screens/field_battle.h"
-#include "screens/prisoner_windows.h"
 #include "screens/siege.h"
 #include "screens/war_aftermath.h"
-#include "state/derived.h"
 #include "state/form1.h"
 #include "state/lists.h"
 #include "state/modes.h"
-#include "war/aftermath.h"
 #include "war/war_results.h"
 
 namespace velmora {
@@ -30,15 +26,8 @@ void CastleLordJoins() {
 }
 
 void ToTheAftermath() {
-  SHeiYukue();
-  KikanBusho(F.KouKun);
-  KikanBusho(F.ShuKun);
-  SengoDataHenkou();
-  SengoGamenHenkou();
-  for (int k : {int(F.KouKun), int(F.ShuKun)}) F.HoryoHei[k] = ButaikaHH(k);
-  F.HoryoNo = 1;
-  F.WindowState = kWindowAftermath;
-  HoryoShoriChuu();
+  ArmiesHome();
+  ToThePrisoners();
 }
 
 // The garrison goes back inside and the relief army takes the field, with the garrison's

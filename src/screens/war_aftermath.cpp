@@ -77,13 +77,21 @@ void ToTheEnding(int request) {
 }  // namespace
 
 void SengoShori() {
+  ArmiesHome();
+  Won_Or_Lost();
+  FlgHenkou();  // a code already refined stays as it is
+  Trace();
+  ToThePrisoners();
+}
+
+void ArmiesHome() {
   SHeiYukue();
   KikanBusho(F.KouKun);
   KikanBusho(F.ShuKun);
-  Won_Or_Lost();
-  FlgHenkou();  // a code already refined stays as it is
+}
+
+void ToThePrisoners() {
   SengoDataHenkou();
-  Trace();
   SengoGamenHenkou();
   for (int k : {int(F.KouKun), int(F.ShuKun)}) F.HoryoHei[k] = ButaikaHH(k);
   F.HoryoNo = 1;

@@ -8,6 +8,11 @@ namespace velmora {
 // The aftermath of the player's war, in its order; it ends in the prisoners' windows, which
 // wait for the player, or goes straight on to the end when there is nothing to decide.
 void SengoShori();
+// Its parts, which the battle screens' last clicks run around their own conversion of the code:
+// the soldiers and generals of both armies home; then the city's fate, the result on the map and
+// the prisoners' windows.
+void ArmiesHome();
+void ToThePrisoners();
 // Back to the map after the war: the result announced over the rebuilt map.
 void SengoGamenHenkou();
 // A destroyed lord announced and, when the player destroyed him, removed from the game.

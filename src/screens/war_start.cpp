@@ -31,14 +31,6 @@ void DefenderChoice(int pause) {
   Matsu(pause);
 }
 
-// The music of the map stops as the armies march; the battle brings its own.
-void MusicOff() {
-  if (!F.BgmOK) return;
-  BgmStop();
-  BgmClose();
-  SetInterval(MidiTimer, 5000);
-}
-
 void StartTheBattle() {
   if (F.SenKeitai == 2) StartFieldBattle();
   else StartSiege();
@@ -65,7 +57,8 @@ void SentouShoriME() {
   ReadyWar();
   ReWarHensuu();
   GamenHeiSettei(F.KouKun);
-  MusicOff();
+  // The music of the map stops as the armies march; the battle brings its own.
+  BgmOff();
 
   F.GameMode = kModeWarBegins;
   WarBeginsScene();
@@ -145,7 +138,7 @@ void SentouShoriEM() {
   }
   if (F.SentouJun == 6) {
     ++F.SentouJun;
-    MusicOff();
+    BgmOff();
     DefenderChoice(1500);
     StartTheBattle();
   }
