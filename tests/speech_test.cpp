@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -18,6 +19,8 @@
 #include "scenes/speech_lines.h"
 #include "state/form1.h"
 #include "state/launch.h"
+#include "state/roster_bounds.h"
+#include "state/scenario_load.h"
 #include "state/modes.h"
 
 namespace {
@@ -34,9 +37,16 @@ std::string Joined(const std::vector<std::string>& lines) {
   return all;
 }
 
+// The authored data folder, laid out as the game's folder; VELMORA_DATA_DIR points the check at
+// another copy while its speech is being written.
+std::string DataFolder() {
+  const char* other = std::getenv("VELMORA_DATA_DIR");
+  return other ? std::string(other) : std::string(VELMORA_TEST_DIR) + "/../data";
+}
+
 std::string ShippedFile(std::string_view file) {
   std::string name(file.substr(file.find('\\') + 1));
-  return ReadFile(std::string(VELMORA_TEST_DIR) + "/../data/speech/" + name);
+  return ReadFile(DataFolder() + "/speech/" + name);
 }
 
 // The columns and rows where a colour stands on ChipT (within `in`), as a box; empty when it
@@ -93,7 +103,7 @@ TEST_F(Speech, TheShippedFilesCoverEveryOccasionWithinTheirRows) {
 
   // Every line we ship, drawn as the window draws it with the widest names, on both sides:
   // nothing reaches the plate's edge (x 300, or 188 for the defender) or leaves the window.
-  Launch().folder = std::string(VELMORA_GAME_DIR) + "/";
+  Launch().folder = DataFolder() + "/";
   ASSERT_TRUE(LoadSpeechLines().empty());
   F.BuName[7] = F.BuName[8] = "龍龍龍";
   F.KunBu[kKou] = 7;
@@ -102,6 +112,19 @@ TEST_F(Speech, TheShippedFilesCoverEveryOccasionWithinTheirRows) {
   F.ToshiName[3] = "龍龍龍";
   F.ChikeiName[1] = "龍";
   F.Chikei[kKou] = F.Chikei[kShu] = 1;
+  // The names only some occasions know, each the widest too: the castle lord, the skilled
+  // general, the duellists, the plan's author and target, the player's lord.
+  F.ButaiBu[9][kShu] = F.ButaiBu[5][kKou] = F.ButaiBu[4][kKou] = 7;
+  F.ButaiBu[5][kShu] = F.ButaiBu[2][kShu] = 8;
+  F.TokugiBu = 7;
+  F.IkkiKun1 = kKou;
+  F.IkkiKun2 = kShu;
+  F.IkkiIchi1 = F.IkkiIchi2 = 5;
+  F.KoudouKun = kKou;
+  F.AiteKun = kShu;
+  F.NeraiIchi[kKou] = 2;
+  F.SaiyouNerai = 2;
+  F.MyKun = kKou;
   int spoken = 0;
   for (const SpeechModes& m : kSpeechModes)
     for (int mode = m.first; mode <= m.last; ++mode)
@@ -138,10 +161,11 @@ TEST_F(Speech, TheCheckNamesEachFault) {
     for (const SpeechModes& m : kSpeechModes) {
       if (m.file != file) continue;
       for (int mode = m.first; mode <= m.last; ++mode) {
-        if (m.firstStyle > m.lastStyle) continue;
+        if (m.styles == kNobody) continue;
         text += "# occasion\n";
-        for (int s = m.firstStyle; s <= m.lastStyle; ++s)
-          text += std::to_string(mode) + "\t" + std::to_string(s) + "\tよし\n";
+        for (int s = 0; s <= 10; ++s)
+          if (m.styles & SpeechStyle(s))
+            text += std::to_string(mode) + "\t" + std::to_string(s) + "\tよし\n";
       }
     }
     whole.emplace_back(file, text);
@@ -150,25 +174,31 @@ TEST_F(Speech, TheCheckNamesEachFault) {
 
   struct Case {
     const char* fault;
-    int file;             // which of the three files
+    int file;             // which of the files, in the order of kSpeechFiles
     std::string add;      // appended to it
     std::string without;  // a row taken out of it
     std::string message;
   } cases[] = {
       {"a style missing", 0, "", "501\t7\tよし\n", "[501 7] is missing"},
       {"an order's style missing", 1, "", "662\t10\tよし\n", "[662 10] is missing"},
-      {"a line of 12 full-width characters", 0, "# x\n505\t4\t一二三四五六七八九十一二\n", "",
+      {"an officer's style missing", 2, "", "751\t6\tよし\n", "[751 6] is missing"},
+      {"a castle without its lord unanswered", 5, "", "856\t0\tよし\n", "[856 0] is missing"},
+      {"a line of 12 full-width characters", 2, "# x\n505\t4\t一二三四五六七八九十一二\n", "",
        "its row holds 163"},
-      {"a long second line", 0, "# x\n505\t4\tよし\t一二三四五六七八九十一二\n", "",
+      {"a long second line", 2, "# x\n505\t4\tよし\t一二三四五六七八九十一二\n", "",
        "its row holds 160"},
-      {"a long name", 0, "# x\n505\t4\t{lord}殿、一二三四五六七八\n", "", "pixels wide"},
-      {"a name no window fills", 2, "# x\n313\t4\t{rival}め\n", "", "{rival} is no name"},
+      {"a long name", 2, "# x\n505\t4\t{challenger}殿、一二三四五六七八\n", "",
+       "pixels wide"},
+      {"a name no window fills", 5, "# x\n313\t4\t{rival}め\n", "", "{rival} is no name"},
+      {"a name the occasion does not know", 0, "# x\n-15\t0\t{castle}め\n", "",
+       "{castle} is not known when mode -15 is spoken"},
       {"an order that does not exist", 1, "# x\n616\t4\tよし\n", "", "no speech has mode 616"},
-      {"a mode in another group's file", 2, "# x\n505\t4\tよし\n", "",
-       "mode 505 belongs in speech\\openings.txt"},
+      {"a mode in another group's file", 5, "# x\n505\t4\tよし\n", "",
+       "mode 505 belongs in speech\\skills_duels.txt"},
       {"a row in two files", 1, "# x\n-15\t4\tよし\n", "",
        "[-15 4] stands in speech\\openings.txt too"},
-      {"no comment above a mode", 0, "\n505\t4\tよし\n", "", "505 has no comment above it"},
+      {"no comment above a mode", 2, "", "# occasion\n505\t5\tよし\n",
+       "505 has no comment above it"},
       {"a mode's rows apart", 0, "# x\n501\t0\tよし\n", "", "501 stands apart"},
   };
   for (const Case& c : cases) {
@@ -181,6 +211,32 @@ TEST_F(Speech, TheCheckNamesEachFault) {
     }
     const std::string faults = Joined(CheckSpeechFiles(files, Text()));
     EXPECT_TRUE(Has(faults, c.message)) << c.fault << ":\n" << faults;
+  }
+}
+
+// The speech files are written for the styles of the generals who may speak each occasion; a
+// general of the roster in a style his slot's set lacks would stand in battle without words.
+TEST_F(Speech, TheSpeakersStylesHoldEveryStyleOfTheRoster) {
+  BushoData roster;
+  std::string error;
+  ASSERT_TRUE(BushoDataYomikomi(BushoDataFile(10), roster, error)) << error;
+  SetBushoData(roster);
+  // A civil officer (3) never fights; he speaks only when taken prisoner.
+  enum Status { kLord = 1, kOfficer = 2, kGeneral = 4, kStrategist = 5, kMarshal = 6 };
+  for (int bu = 1; bu <= kBushoLast; ++bu) {
+    const int status = F.BuMibun[bu];
+    const unsigned style = SpeechStyle(F.BuKuchou[bu]);
+    const std::string who = "general " + std::to_string(bu);
+    EXPECT_TRUE(kEveryStyle & style) << who;
+    if (status == kLord || status == kGeneral || status == kMarshal) {
+      EXPECT_TRUE(kCommanderStyles & style) << who << " may lead an army";
+    }
+    if (status == kStrategist || status == kMarshal) {
+      EXPECT_TRUE(kStrategistStyles & style) << who << " may be its strategist";
+    }
+    if (status == kOfficer || status == kGeneral) {
+      EXPECT_TRUE(kOfficerStyles & style) << who << " may be its officer";
+    }
   }
 }
 

@@ -109,8 +109,7 @@ void WarHensuu() {
   // A siege's speech line holds its clock for 13 ticks at the fastest message speed, 40 at the
   // slowest.
   for (int s = 0; s <= 9; ++s) F.KoujouWaitTbl[s] = i16(-13 - 3 * s);
-  // The plans' names and each general's knowledge of the terrain plans join here with the
-  // strategists' plans.
+  SetKeiryakuTables();
 }
 
 void ReWarHensuu() {

@@ -1,7 +1,8 @@
 // The night, for now without its plans: it passes straight to dawn. The night battle replaces
 // this file.
+#include "field/night.h"
+
 #include "field/clock.h"
-#include "field/events.h"
 #include "state/form1.h"
 
 namespace velmora {
@@ -12,5 +13,8 @@ void NextYoruYS() {
 }
 
 void YoruKougekiHouhou() {}
+void YoruShori() {}
+void YoruMeireiJikkou(int, int) {}
+int YoruAttack(int, int) { return 0; }
 
 }  // namespace velmora

@@ -284,13 +284,13 @@ bool Step() {
       F.SenKekka = u8(ZenmetsuCheck());
       return F.SenKekka != 0 ? Run(200) : Show(133);
     case 133: return Run(150);
-    // Duels. Their rounds (151..170) join here with the duels themselves.
-    case 150: return Ikkicheck() ? Show(151) : Run(198);
+    // Duels.
+    case 150: return DuelBegins() ? Show(151) : Run(198);
     case 190: return Run(198);
     case 198: return EndOfSlot();
     default: break;
   }
-  if (step >= 151 && step <= 170) return Show(190);
+  if (step >= 151 && step <= 170) return DuelStep(step);
   if (step >= 200 && step <= 204) return EndChain(200).Step(step);
   if (step >= 300 && step <= 304) return EndChain(300).Step(step);
   if (step >= 400 && step <= 404) return EndChain(400).Step(step);

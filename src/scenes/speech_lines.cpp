@@ -114,15 +114,36 @@ void CheckWidths(std::string_view file, const AuthoredLineTable& table, plat::Te
   }
 }
 
+// True when `name` is one of the names the run's lines may hold.
+bool RunGives(const SpeechModes* run, std::string_view name) {
+  if (std::find(std::begin(kSpeechNames), std::end(kSpeechNames), name) != std::end(kSpeechNames))
+    return true;
+  if (!run) return false;
+  std::string_view names = run->names;
+  while (!names.empty()) {
+    const std::size_t space = names.find(' ');
+    if (names.substr(0, space) == name) return true;
+    names.remove_prefix(space == std::string_view::npos ? names.size() : space + 1);
+  }
+  return false;
+}
+
 void CheckNames(std::string_view file, const AuthoredLineTable& table,
                 std::vector<std::string>& faults) {
   for (const auto& [key, lines] : table)
     for (const AuthoredLine& l : lines)
-      for (const std::string& name : PlaceholderNames(l.text))
-        if (std::find(std::begin(kSpeechNames), std::end(kSpeechNames), name) ==
-            std::end(kSpeechNames))
-          faults.push_back(std::string(file) + " line " + std::to_string(l.fileLine) + " [" +
-                           KeyName(key) + "]: {" + name + "} is no name the window fills");
+      for (const std::string& name : PlaceholderNames(l.text)) {
+        const bool known = RunGives(nullptr, name) ||
+                           std::find(std::begin(kOccasionNames), std::end(kOccasionNames),
+                                     name) != std::end(kOccasionNames);
+        const std::string where = std::string(file) + " line " + std::to_string(l.fileLine) +
+                                  " [" + KeyName(key) + "]: {" + name + "} ";
+        if (!known)
+          faults.push_back(where + "is no name the window fills");
+        else if (!RunGives(FindModes(key.first), name))
+          faults.push_back(where + "is not known when mode " + std::to_string(key.first) +
+                           " is spoken");
+      }
 }
 
 }  // namespace
@@ -197,9 +218,11 @@ int SpeechRowShift(int firstLineWidth) {
 int SpeechLineWidth(plat::TextRenderer& text, std::string_view line) {
   // A name is two or three characters, a ground one; the ideographs are all of one width.
   constexpr std::string_view kWidestName = "龍龍龍", kWidestGround = "龍";
+  const std::string name(kWidestName);
   const std::string filled = FillPlaceholders(
-      line, {{"lord", std::string(kWidestName)}, {"foe", std::string(kWidestName)},
-             {"city", std::string(kWidestName)}, {"terrain", std::string(kWidestGround)}});
+      line, {{"lord", name}, {"foe", name}, {"city", name}, {"terrain", std::string(kWidestGround)},
+             {"castle", name}, {"skilled", name}, {"challenger", name}, {"challenged", name},
+             {"author", name}, {"target", name}, {"player", name}});
   plat::TextStyle style;
   style.points = kSpeechTextSize;
   return text.Width(filled, style);
@@ -234,8 +257,8 @@ std::vector<std::string> CheckSpeechFiles(
   }
   for (const SpeechModes& m : kSpeechModes)
     for (int mode = m.first; mode <= m.last; ++mode)
-      for (int s = m.firstStyle; s <= m.lastStyle; ++s)
-        if (!where.count({mode, s}))
+      for (int s = 0; s <= 10; ++s)
+        if ((m.styles & SpeechStyle(s)) && !where.count({mode, s}))
           faults.push_back(std::string(m.file) + " [" + KeyName({mode, s}) +
                            "] is missing: the battle speaks it");
   return faults;

@@ -3,6 +3,7 @@
 // night and the dawn. The pause between ticks is the battle's pace; the player's decisions stop
 // the clock until he clicks.
 #include "screens/field_battle.h"
+#include "screens/field_battle_events.h"
 
 #include "battle/battle_indicators.h"
 #include "battle/battle_screen.h"
@@ -124,8 +125,8 @@ void YasenTimer_Timer() {
   } else if (phase == 1000) {
     Nightfall();
   } else if (phase == 1050) {
-    // The night's own events show themselves as they are fought.
     NextYoruYS();
+    ShowNightStep();
   } else if (phase == 1100) {
     Dawn();
   }

@@ -10,6 +10,7 @@
 #include "field/orders.h"
 #include "field/speakers.h"
 #include "screens/field_battle.h"
+#include "screens/field_battle_events.h"
 #include "screens/war_script.h"
 #include "state/form1.h"
 #include "state/modes.h"
@@ -133,6 +134,7 @@ void KougekiShori() {
 
 void ShowStep() {
   const int A = F.KoudouKun;
+  if (F.YasenStep >= 151 && F.YasenStep <= 170) return ShowDuelStep();
   switch (F.YasenStep) {
     case 1: StrategistSays(A, 900 + F.Keiryaku[A], 100); break;
     case 2: AskThePlayer(kModeStrategistPlan, kRequestStrategistPlan); break;
@@ -161,8 +163,13 @@ void ShowStep() {
     case 54: StrategistSays(A, 995, Random()); break;
     case 59: StrategistSays(A, 998, Random()); break;
     case 71: StrategistSays(A, 961, Random()); break;
-    // The plans (51, 52, 61..69), special skills (101, 102), solo attacks (111), relief forces
-    // (121..129) and duels (151..170) show themselves with those events.
+    case 51: case 52: case 61: case 62: case 63: case 64: case 65: case 66: case 67: case 68:
+    case 69:
+      ShowPlanStep();
+      break;
+    case 101: case 102: ShowSkillStep(); break;
+    case 111: ShowSoloStep(); break;
+    case 121: case 122: case 123: case 128: case 129: ShowReliefStep(); break;
     case 72: case 90: case 103: case 112: case 126: case 133: case 190: FormationChart(); break;
     case 131:
       Speaker(A, Commander(A));

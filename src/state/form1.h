@@ -230,6 +230,10 @@ struct Form1 {
   ArrayTo<i32, 70> MeireiKougeki{};
   ArrayTo<u8, 120> MeireiHirou{};
   ArrayTo<std::string, 5> ChikeiName{};
+  ArrayTo<std::string, 19> KeiryakuName{};  // the strategists' plans, by code 1..19
+  // Per general, the terrain plans he knows: 火計 (forest), 水計 (river), 山計 (mountain),
+  // 落石 (plain), read from his plan slots when a war begins.
+  ArrayTo<u8, kBushoLast> BuKakei{}, BuMizuKei{}, BuSankei{}, BuRakuseki{};
 
   // ---- Battle (transient): the war now running, read by the speech windows and indicators ----
   u8 KouKun = 0;        // attacking lord; 0 = no war in progress
@@ -308,7 +312,9 @@ struct Form1 {
   u8 EngunKekka = 0;              // what the relief-force check of the slot found
   bool KeiryakuZenmetsu = false;  // a strategist's plan has annihilated an army
   u8 KeiryakuHyouji = 0;          // the formation chart shows a plan's effect
-  u8 KoukaHyouji = 0;             // the chart shows an effect: 1 the follow-up hit, 11/12 duels
+  // The chart shows an effect: 1 the follow-up hit; after a duel 1 or 2 the loser killed, 11 or
+  // 12 taken (the second of each pair when the winner defends).
+  i16 KoukaHyouji = 0;
   u8 ToppaFlg = 0;                // a break-through this slot: its figures differ
   i16 KoujouSaiKettei = 0;        // the siege must choose its course again
   // Per lord, his army in the field: formation meter and its ceiling, terrain, order now and
@@ -328,6 +334,20 @@ struct Form1 {
   i16 SaiyouNerai = 0;  // the enemy slot the proposed plan aims at
   // Per general: a duel's strength left and the eagerness to fight one.
   ArrayTo<i16, kBushoLast> IkkiTairyoku{}, IkkiYoku{};
+  // The slot's events: the general using his special skill and the enemy slot facing him (1, 3,
+  // 2 for his slots 1, 2, 3); the officer attacking alone.
+  u8 TokugiBu = 0, TokugiAite = 0;
+  u8 OmakeBu = 0;
+  // A duel: the challenger's and the challenged officer's side and slot (5..8), the round
+  // (1..10), the balance (from 100; 80 or less the challenger wins, 120 or more the other),
+  // the winner's and loser's side and slot, and the loser's fate (1 killed, 2 taken).
+  u8 IkkiKun1 = 0, IkkiIchi1 = 0, IkkiKun2 = 0, IkkiIchi2 = 0;
+  u8 IkkiKai = 0, IkkiSei = 0;
+  u8 IkkiShouKun = 0, IkkiShouIchi = 0, IkkiHaiKun = 0, IkkiHaiIchi = 0;
+  u8 IkkiUnmei = 0;
+  // Per lord, his night plan: 1 夜襲 night raid, 2 警戒 on guard, 3 休息 rest, 4 酒宴 feast; it
+  // stands until the next night.
+  ArrayTo<u8, kKunLast> YoruSakusen{};
   // The striking and the suffering side of the loss being applied.
   u8 UchiteKun = 0, HigaiKun = 0;
   // The troop figures: troops when they were last laid out (1 attacker, 2 defender), and per

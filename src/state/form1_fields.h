@@ -302,6 +302,21 @@ void ForEachField(Form& form, Visit&& visit) {
   VELMORA_FIELD(SaiyouNerai, kNotSaved);
   VELMORA_FIELD(IkkiTairyoku, kNotSaved);
   VELMORA_FIELD(IkkiYoku, kNotSaved);
+  VELMORA_FIELD(TokugiBu, kNotSaved);
+  VELMORA_FIELD(TokugiAite, kNotSaved);
+  VELMORA_FIELD(OmakeBu, kNotSaved);
+  VELMORA_FIELD(IkkiKun1, kNotSaved);
+  VELMORA_FIELD(IkkiIchi1, kNotSaved);
+  VELMORA_FIELD(IkkiKun2, kNotSaved);
+  VELMORA_FIELD(IkkiIchi2, kNotSaved);
+  VELMORA_FIELD(IkkiKai, kNotSaved);
+  VELMORA_FIELD(IkkiSei, kNotSaved);
+  VELMORA_FIELD(IkkiShouKun, kNotSaved);
+  VELMORA_FIELD(IkkiShouIchi, kNotSaved);
+  VELMORA_FIELD(IkkiHaiKun, kNotSaved);
+  VELMORA_FIELD(IkkiHaiIchi, kNotSaved);
+  VELMORA_FIELD(IkkiUnmei, kNotSaved);
+  VELMORA_FIELD(YoruSakusen, kNotSaved);
   VELMORA_FIELD(UchiteKun, kNotSaved);
   VELMORA_FIELD(HigaiKun, kNotSaved);
   VELMORA_FIELD(HyoujiHei, kNotSaved);
@@ -365,6 +380,11 @@ void ForEachField(Form& form, Visit&& visit) {
   VELMORA_FIELD(MeireiKougeki, kNotSaved);
   VELMORA_FIELD(MeireiHirou, kNotSaved);
   VELMORA_FIELD(ChikeiName, kNotSaved);
+  VELMORA_FIELD(KeiryakuName, kNotSaved);
+  VELMORA_FIELD(BuKakei, kNotSaved);
+  VELMORA_FIELD(BuMizuKei, kNotSaved);
+  VELMORA_FIELD(BuSankei, kNotSaved);
+  VELMORA_FIELD(BuRakuseki, kNotSaved);
 
 #undef VELMORA_FIELD
 }

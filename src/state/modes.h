@@ -115,11 +115,28 @@ inline constexpr std::int16_t kModeWinnerLineBase = 320;     // + 1..12: the win
 inline constexpr std::int16_t kModeTakenPrisoner = 389;      // a general taken prisoner
 inline constexpr std::int16_t kModeCaptorLine = 390;         // the captor after taking prisoners
 inline constexpr std::int16_t kModeCaptorLineLast = 391;     // the captor's lines run 390..391
+inline constexpr std::int16_t kModeSkillLineBase = 370;      // + the skill 1..6: it is used
+inline constexpr std::int16_t kModeSkillVictimBase = 380;    // + the skill: its victim answers
+inline constexpr std::int16_t kModeSoloAttack = 395;         // an officer attacks alone
+inline constexpr std::int16_t kModeReliefArrives = 396;      // a relief force: it arrives,
+inline constexpr std::int16_t kModeReliefThanks = 397;       // the helped commander thanks it,
+inline constexpr std::int16_t kModeReliefAttacks = 398;      // it attacks,
+inline constexpr std::int16_t kModeReliefWithdraws = 399;    // it withdraws,
+inline constexpr std::int16_t kModeReliefFarewell = 400;     // and he sees it off
 inline constexpr std::int16_t kModeOpeningAttacker = 501;    // the commanders open the battle
 inline constexpr std::int16_t kModeOpeningDefender = 502;
 inline constexpr std::int16_t kModeDawn = 503;
 inline constexpr std::int16_t kModeNightfall = 504;
 inline constexpr std::int16_t kModeSetSpeechLast = 522;      // duels and the other set speeches
+// A duel: the challenge and its answer (505, 506), broken off (507, 508), the loser killed or
+// taken (509, 510), the winner (511, 512), the commanders after it (513..516).
+inline constexpr std::int16_t kModeDuelFirst = 505;
+inline constexpr std::int16_t kModeDuelLast = 516;
+inline constexpr std::int16_t kModeDuelRoundBase = 750;      // + 1..9 by the balance: a round
+inline constexpr std::int16_t kModeNightPlanBase = 800;      // + the player's night plan 1..4
+inline constexpr std::int16_t kModeEnemyNightPlanBase = 810; // + the enemy's night plan
+inline constexpr std::int16_t kModeSiegeLineFirst = 841;     // the siege's speeches
+inline constexpr std::int16_t kModeSiegeLineLast = 857;
 inline constexpr std::int16_t kModeOrderLineBase = 600;      // + the order code: the order given
 inline constexpr std::int16_t kModeEffectFirst = 701;        // an order's effect on a unit
 inline constexpr std::int16_t kModeEffectLast = 719;
@@ -157,6 +174,18 @@ inline constexpr std::int16_t kModeArmyBurning = 717;
 inline constexpr std::int16_t kModeDrivenOff = 718;
 inline constexpr std::int16_t kModeWingStrengthened = 719;
 inline constexpr std::int16_t kModeStrategistLineFirst = 900;  // the strategist's lines
+inline constexpr std::int16_t kModePlanProposed = 900;   // + the plan: he proposes it
+inline constexpr std::int16_t kModePlanVictim = 920;     // + the plan: its victim reacts
+// The capture of plans 13 and 14 (951..955) and the desertion of plan 19 (956..959 as it
+// succeeds, 957 and 961 as it fails).
+inline constexpr std::int16_t kModePlanSequenceFirst = 951;
+inline constexpr std::int16_t kModePlanSequenceLast = 961;
+inline constexpr std::int16_t kModePlanDropped = 993;
+inline constexpr std::int16_t kModePlanSeenThrough = 994;   // the other side's strategist
+inline constexpr std::int16_t kModePlanFoiled = 995;        // and the foiled author
+inline constexpr std::int16_t kModePlanCarriedOut = 996;
+inline constexpr std::int16_t kModePlanInProgress = 998;
+inline constexpr std::int16_t kModePlanAdopted = 999;
 inline constexpr std::int16_t kModeStrategistLineLast = 999;
 inline constexpr std::int16_t kModeSiegeOrders = 1000;
 inline constexpr std::int16_t kModeVictoryQuestion = -3;

@@ -48,7 +48,8 @@ void ClearWarHensuu() {
   F.KoujouCom = 0;
   F.EngunKekka = 0;
   F.KeiryakuZenmetsu = false;
-  F.KeiryakuHyouji = F.KoukaHyouji = F.ToppaFlg = 0;
+  F.KeiryakuHyouji = F.ToppaFlg = 0;
+  F.KoukaHyouji = 0;
   F.KoujouSaiKettei = 0;
   F.SaiyouNerai = 0;
   F.UchiteKun = F.HigaiKun = 0;
@@ -66,6 +67,12 @@ void ClearWarHensuu() {
   F.KoujouGrStep = F.KoujouGrKind = 0;
   F.ButaiJoutai = {};
   F.IkkiTairyoku = F.IkkiYoku = {};
+  F.TokugiBu = F.TokugiAite = F.OmakeBu = 0;
+  F.IkkiKun1 = F.IkkiIchi1 = F.IkkiKun2 = F.IkkiIchi2 = 0;
+  F.IkkiKai = F.IkkiSei = 0;
+  F.IkkiShouKun = F.IkkiShouIchi = F.IkkiHaiKun = F.IkkiHaiIchi = 0;
+  F.IkkiUnmei = 0;
+  F.YoruSakusen = {};
   for (int k = 0; k <= kKunLast; ++k) {
     F.ShutsuHei[k] = F.GoryuuHei[k] = F.RoujouHei[k] = F.SenHeiKei[k] = 0;
     F.Yumiya[k] = F.SenKunren[k] = 0;
