@@ -151,6 +151,38 @@ TEST_F(Speech, TheShippedFilesCoverEveryOccasionWithinTheirRows) {
   EXPECT_EQ(SpeechLines(kModeTakenPrisoner, 1), std::vector<std::string>{"捕虜になるとは…"});
   EXPECT_EQ(SpeechLines(711, 4, {{"terrain", "森"}}),
             std::vector<std::string>{"得意な森なら陣は崩れん"});
+  using Lines = std::vector<std::string>;
+  const struct {
+    int mode, style;
+    Lines lines;
+  } quoted[] = {
+      {371, 4, {"我が名は、呂布！"}},        {751, 4, {"これで決まりよ！"}},
+      {801, 4, {"今夜、夜襲を決行する！"}},  {396, 4, {"殿にお味方致す！"}},
+      {841, 4, {"攻め落としてくれん！"}},    {843, 0, {"我らだけで守り抜くぞ"}},
+      {845, 4, {"張遼、助けに来たぞ！"}},    {854, 10, {"張遼殿、降伏なされよ"}},
+      {856, 0, {"降伏などせぬ！"}},          {921, 4, {"くっ、軍師の餌食か！"}},
+      {993, 4, {"状況が変わったか…"}},       {994, 4, {"その手には乗らぬ"}},
+      {998, 4, {"計略実行中"}},
+      {901, 1, {"今が好機と見まする", "張遼の部隊に", "攻撃を集中しなされ"}},
+  };
+  for (const auto& q : quoted)
+    EXPECT_EQ(SpeechLines(q.mode, q.style,
+                          {{"skilled", "呂布"}, {"castle", "張遼"}, {"target", "張遼"}}),
+              q.lines)
+        << q.mode << " " << q.style;
+  // Long first lines that borrow a little room on the left.
+  const struct {
+    int mode, style;
+    const char* first;
+  } longFirst[] = {{391, 8, "捕虜は丁重に扱うのだぞ"},
+                   {842, 4, "援軍が来れば貴様らなぞ"},
+                   {854, 4, "これ以上の戦いは無益ぞ"},
+                   {938, 8, "足下には気を付けねばの"}};
+  for (const auto& l : longFirst) {
+    const Lines lines = SpeechLines(l.mode, l.style);
+    ASSERT_FALSE(lines.empty()) << l.mode;
+    EXPECT_EQ(lines[0], l.first) << l.mode << " " << l.style;
+  }
 }
 
 // Files that read well but miss or misplace what the battle needs, one fault at a time.
