@@ -185,8 +185,18 @@ TEST(DuelStep, TheLoserFallsHisSlotIsEmptiedAndBothArmiesFeelIt) {
 TEST_F(FieldBattle, ADuellistTakenIsTheWinnersPrisonerAtOnceAndInOnePlaceOnly) {
   Start(true);
   const int kou = F.KouKun, shu = F.ShuKun;
-  const int taken = F.ButaiBu[5][kou], victor = F.ButaiBu[6][shu];
+  // The player's small household leaves his officers' slots empty: a general of another lord
+  // who is no lord himself rides with him.
+  int taken = 0;
+  for (int k = 1; k <= kKunLast && taken == 0; ++k) {
+    if (k == kou || k == shu) continue;
+    for (int p = 1; p <= F.KunBushoSuu[k] && taken == 0; ++p)
+      if (F.BuMibun[F.KunBusho[p][k]] != 1) taken = F.KunBusho[p][k];
+  }
   ASSERT_NE(taken, 0);
+  if (F.ButaiBu[5][kou] == 0) F.ButaiBu[5][kou] = i16(taken);
+  taken = F.ButaiBu[5][kou];
+  const int victor = F.ButaiBu[6][shu];
   ASSERT_NE(victor, 0);
   // A loser of no valour is always taken; a blow of 41 against 1 decides the first round.
   F.BuBuyuu[taken] = 0;
