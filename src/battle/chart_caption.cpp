@@ -51,9 +51,8 @@ Caption SkillCaption(int skill) {
   }
 }
 
-// The skill of the general who has just used one. The battle's special skills do not yet record
-// who used them, so no skill is known and the chart goes on to the other captions.
-int SkillJustUsed() { return 0; }
+// The skill of the general who has just used one.
+int SkillJustUsed() { return F.TokugiBu != 0 ? F.BuTokugi[F.TokugiBu] : 0; }
 
 // The acting army's own order, or what its order did to the enemy when the follow-up struck.
 Caption OrderCaption() {

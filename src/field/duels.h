@@ -8,7 +8,8 @@ namespace velmora {
 int Ikkicheck(int lord);
 // Both sides have an eager officer: the duel is set up (IkkiKun1..IkkiSei) and true.
 bool DuelBegins();
-// One round: 1 the challenger wins, 2 go on, 3 the challenged wins, 4 broken off.
+// One round: 1 the challenger wins, 2 go on, 3 the challenged wins, 4 broken off. A decided
+// round records the winner and the loser (IkkiShouKun..IkkiHaiIchi).
 int IkkiShori();
 // The loser's fate: 1 killed, 2 taken.
 int MakeBushoUnmei();
