@@ -32,10 +32,11 @@ std::vector<int> SpeechModes(const std::string& trace) {
   return modes;
 }
 
-bool Contains(const std::vector<int>& v, int x) {
-  for (int y : v)
-    if (y == x) return true;
-  return false;
+// Where `x` first stands in `v` from position `from` on, or v.size() when it is not there.
+std::size_t Find(const std::vector<int>& v, int x, std::size_t from = 0) {
+  for (std::size_t i = from; i < v.size(); ++i)
+    if (v[i] == x) return i;
+  return v.size();
 }
 
 TEST_F(NightProgram, ThePlayerStaysTheCommandersChooseAndTheDawnFollows) {
@@ -67,11 +68,16 @@ TEST_F(NightProgram, ThePlayerStaysTheCommandersChooseAndTheDawnFollows) {
   EXPECT_GE(plans[8], 1);
   EXPECT_LE(plans[8], 4);
 
-  // Both commanders announce their plans, the chart follows, then the dawn's words.
+  // After the nightfall's words both commanders announce their plans, the player's first, and
+  // the dawn's words follow.
   const std::vector<int> modes = SpeechModes(ReadFile(game / "trace.jsonl"));
-  EXPECT_TRUE(Contains(modes, 800 + plans[7]));
-  EXPECT_TRUE(Contains(modes, 810 + plans[8]));
-  EXPECT_TRUE(Contains(modes, 503));
+  const std::size_t nightfall = Find(modes, 504);
+  ASSERT_LT(nightfall, modes.size());
+  const std::size_t mine = Find(modes, 800 + plans[7], nightfall);
+  const std::size_t theirs = Find(modes, 810 + plans[8], nightfall);
+  EXPECT_EQ(mine, nightfall + 1);
+  EXPECT_EQ(theirs, nightfall + 2);
+  EXPECT_EQ(Find(modes, 503, nightfall), nightfall + 3);
 }
 
 TEST_F(NightProgram, ARetreatInTheDarkEndsTheBattle) {
