@@ -1,8 +1,101 @@
-// The night on screen: shown with the night battle itself.
+// The night on screen: the player's commander asks whether the army stays or slips away, both
+// commanders announce their plans, the night is fought with its redraws, and the formation
+// chart closes it. A night that decides the battle ends as a day does.
+#include "battle/battle_screen.h"
+#include "battle/slides.h"
+#include "engine/machine.h"
+#include "engine/pacing.h"
+#include "field/combat.h"
+#include "field/day_commands.h"
+#include "field/night.h"
+#include "screens/field_battle.h"
 #include "screens/field_battle_events.h"
+#include "state/form1.h"
+#include "state/modes.h"
 
 namespace velmora {
+namespace {
 
-void ShowNightStep() {}
+// What bubuntekiRY redraws for these codes: the morale flags, the fatigue meters and the fields.
+constexpr int kRedrawFlags = 1, kRedrawFatigue = 10, kRedrawFields = 8;
+
+int Commander(int side) { return F.ButaiBu[1][side]; }
+
+void Wait(int ms) { SetInterval(YasenTimer, ms); }
+int Random() {
+  F.YasenInterval = i16(KetteiNextInterval());
+  return F.YasenInterval;
+}
+
+// The side's commander speaks the line `base` + its night plan. A side without a plan (a
+// commander of no known tactic type on the first night) has nothing to announce; its number
+// would be another screen's.
+void AnnouncesPlan(int side, int base) {
+  F.HanashiteKun = u8(side);
+  F.SelBu = u8(Commander(side));
+  const int plan = F.YoruSakusen[side];
+  if (plan >= 1 && plan <= 4) {
+    F.GameMode = i16(base + plan);
+    MsgSlide();
+  }
+}
+
+// Step 1: the clock stops and the player's commander asks; the processing timer opens the
+// night's command window.
+void AskThePlayer() {
+  Wait(0);
+  F.KoujouCom = 0;
+  F.HanashiteKun = F.MyKun;
+  F.SelBu = u8(Commander(F.MyKun));
+  YComFuka();
+  F.GameMode = kModeNightOrders;
+  MsgSlide();
+  F.GameMode = kRequestNightOrders;
+  SetInterval(ShoriTimer, 1);
+}
+
+// One side's losses of the night, struck by the other, and both fields shown again.
+void NightLosses(int victim, int striker) {
+  F.UchiteKun = u8(striker);
+  F.HigaiKun = u8(victim);
+  HeisiShometsu();
+  bubuntekiRY(kRedrawFields);
+}
+
+// Step 20: the enemy's plan, then the night fought and shown.
+void NightFought() {
+  const int P = F.MyKun, E = F.TekiKun;
+  AnnouncesPlan(E, kModeEnemyNightPlanBase);
+  YoruShori();
+  bubuntekiRY(kRedrawFlags);
+  bubuntekiRY(kRedrawFatigue);
+  NightLosses(P, E);
+  NightLosses(E, P);
+  Wait(Random());
+}
+
+}  // namespace
+
+void ShowNightStep() {
+  if (F.YasenPhase != 1050) return;  // the night is over: the dawn's tick shows it
+  if (F.YasenStep >= 200) {
+    ShowStep();
+    return;
+  }
+  switch (F.YasenStep) {
+    case 1: AskThePlayer(); break;
+    case 10:
+      AnnouncesPlan(F.MyKun, kModeNightPlanBase);
+      Wait(Random());
+      break;
+    case 20: NightFought(); break;
+    case 30:
+      F.GameMode = kModeFormationChart;
+      MsgSlide();
+      Wait(1);
+      break;
+    default: break;
+  }
+}
 
 }  // namespace velmora

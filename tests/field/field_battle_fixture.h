@@ -70,7 +70,10 @@ struct FieldBattle : ::testing::Test {
         F.YasenPhase = 1050;
         ++nights;
         return;
-      case 1050: NextYoruYS(); return;
+      case 1050:
+        NextYoruYS();
+        if (F.YasenStep == 1) NightAnswer();
+        return;
       case 1100: AsaYoruHensuu(0); return;
       default: break;
     }
@@ -96,6 +99,18 @@ struct FieldBattle : ::testing::Test {
       F.KoujouCom = 3;
       F.Meirei[me] = i16(KougekiAlgo());
       F.KeiryakuJunbi[me] = 0;
+    }
+  }
+
+  // The player's click at the night's question: he stays and the commanders choose the plans
+  // (206), or he slips away (204).
+  bool retreatAtNight = false;
+  void NightAnswer() {
+    if (retreatAtNight) {
+      F.KoujouCom = 4;
+    } else {
+      F.KoujouCom = 5;
+      YoruKougekiHouhou();
     }
   }
 
