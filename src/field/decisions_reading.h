@@ -57,8 +57,8 @@ inline int TableOrder(int roll, int situation) {
   const int t = TacticType();
   return t == 0 ? 0 : F.JinkeiAlgo1[roll][t][situation];
 }
-// Orders 7 and 13 move the army after it draws back; only tactic type 2 draws back at once
-// when engaged, the others leave the move for their next turn.
+// Moving off the present ground: at once while apart; engaged, tactic type 2 draws back onto
+// the new ground (後退移動), the others draw back now and move on their next turn (次回移動).
 inline int MoveAway() {
   if (Apart()) return kOrderMove;
   return TacticType() == 2 ? kOrderFallBackMove : kOrderMoveNext;

@@ -22,7 +22,7 @@ constexpr int kType = 1;
 void SetUpDecision() {
   SetUpArmies();
   for (int bu = 1; bu <= 6; ++bu) F.BuSenpou[bu] = kType;
-  const int bySituation[18] = {0, 31, 32, 21, 7, 5, 0, 3, 4, 54, 51, 0, 53, 41, 55, 56, 61, 57};
+  const int bySituation[18] = {0, 31, 32, 21, 22, 5, 0, 3, 4, 54, 51, 0, 53, 41, 55, 56, 61, 57};
   for (int roll = 1; roll <= 10; ++roll)
     for (int t = 1; t <= 6; ++t)
       for (int s = 1; s <= 17; ++s) F.JinkeiAlgo1[roll][t][s] = u8(bySituation[s]);
@@ -322,6 +322,91 @@ TEST(KougekiAlgo, TheFirstProcedureThatAnswersIsTaken) {
       F.ZenMeirei[kKou] = i16(c.last);
       for (int k = 1; k <= 8; ++k) F.KougekiHyou[k][kType] = u8(c.column[k - 1]);
       ASSERT_EQ(KougekiAlgo(), c.answer) << c.what << ", seed " << seed;
+    }
+  }
+}
+
+TEST(SimpleProcedures, AnswerOnlyWhenTheArmyNeedsIt) {
+  struct Case {
+    const char* what;
+    int (*procedure)();
+    std::function<void()> set;
+    int answer;
+  };
+  // The 大将's generalship is high enough that every chance below holds.
+  const Case cases[] = {
+      {"low morale: rally", KobuAlgo, [] {}, kOrderRally},
+      {"morale at the 大将's bar (generalship 11: 75)", KobuAlgo,
+       [] { F.BuShogun[kKouGeneral[1]] = 11, F.Shiki[kKou] = 75; }, kOrderRally},
+      {"morale above it", KobuAlgo, [] { F.BuShogun[kKouGeneral[1]] = 11, F.Shiki[kKou] = 76; },
+       0},
+      {"rallied last turn", KobuAlgo, [] { F.ZenMeirei[kKou] = kOrderRally; }, 0},
+      {"a confused unit: calm", ChinseiAlgo, [] { F.KonranSuu[kKou] = 1; }, kOrderCalm},
+      {"nobody confused", ChinseiAlgo, [] {}, 0},
+      {"worn out and engaged: rest next time", KyuusokuAlgo, [] { F.Hirou[kKou] = 100; },
+       kOrderRestNext},
+      {"worn out and apart: rest",
+       KyuusokuAlgo, [] { F.Hirou[kKou] = 100, F.Hanare = kArmiesApart; }, kOrderRest},
+      {"barely tired", KyuusokuAlgo, [] { F.Hirou[kKou] = 9; }, 0},
+      {"rested last turn", KyuusokuAlgo,
+       [] { F.Hirou[kKou] = 100, F.ZenMeirei[kKou] = kOrderRest; }, 0},
+      {"drew back to rest", KyuusokuAlgo,
+       [] { F.Hanare = kArmiesApart, F.ZenMeirei[kKou] = kOrderRestNext; }, kOrderRest},
+      {"one unit out ahead of three, a strategist against it", NadameAlgo,
+       [] { F.TosshutsuSuu[kKou] = 1, F.ButaiBu[4][kShu] = 7; }, kOrderHoldBack},
+      {"the whole line out ahead", NadameAlgo,
+       [] { F.TosshutsuSuu[kKou] = 3, F.ButaiBu[4][kShu] = 7; }, 0},
+      {"no strategist to exploit it", NadameAlgo, [] { F.TosshutsuSuu[kKou] = 1; }, 0},
+  };
+  for (const Case& c : cases) {
+    SetUpDecision();
+    F.BuShogun[kKouGeneral[1]] = 16;
+    F.Shiki[kKou] = 80;
+    F.ButaiSuu[kKou] = 3;
+    c.set();
+    EXPECT_EQ(c.procedure(), c.answer) << c.what;
+  }
+}
+
+TEST(TaiouAlgo, LeavesThePlansGroundAndSeeksItsOwn) {
+  constexpr int kStrategist = 7;
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    int answer, moveTo;
+  };
+  // The attacker stands on the plain and favours the river; its 大将 sees every danger.
+  const Case cases[] = {
+      {"the enemy prepares 火計: draw back, move next time",
+       [] { F.Meirei[kShu] = kOrderPlan, F.Keiryaku[kShu] = 15; }, kOrderMoveNext,
+       kMoveToAnyOther},
+      {"the same, tactic type 2 draws back onto other ground",
+       [] { F.Meirei[kShu] = kOrderPlan, F.Keiryaku[kShu] = 15, F.BuSenpou[1] = 2; },
+       kOrderFallBackMove, kMoveToAnyOther},
+      {"the same, apart", [] {
+         F.Meirei[kShu] = kOrderPlan, F.Keiryaku[kShu] = 16, F.Hanare = kArmiesApart;
+       }, kOrderMove, kMoveToAnyOther},
+      {"engaged, off the favourite ground: the table's move", [] {}, 22, -1},
+      {"engaged, a unit out ahead", [] { F.TosshutsuSuu[kKou] = 1; }, 0, -1},
+      {"apart, off the favourite ground", [] { F.Hanare = kArmiesApart; }, kOrderMove,
+       kMoveToFavourite},
+      {"driven here by the enemy", [] { F.OidashiFlg[kShu] = 1; }, 0, -1},
+      {"no river tile left", [] { F.ChikeiSuu[kTerrainRiver][kCity] = 0; }, 0, -1},
+      {"a strategist who rolls rocks wants the mountain",
+       [] { F.BuHeishu[1] = 0, F.BuRakuseki[kStrategist] = 1; }, kOrderMoveNext,
+       kTerrainMountain},
+      {"confused", [] { F.KonranSuu[kKou] = 1, F.Hanare = kArmiesApart; }, 0, -1},
+      {"encircled", [] { F.Meirei[kShu] = kOrderEncircle, F.Hanare = kArmiesApart; }, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SetUpDecision();
+    F.BuShogun[kKouGeneral[1]] = 19;
+    F.ButaiBu[4][kKou] = kStrategist;
+    F.IdouSaki[kKou] = 5;  // no real destination: shows whether one was set
+    c.set();
+    EXPECT_EQ(TaiouAlgo(), c.answer) << c.what;
+    if (c.moveTo >= 0) {
+      EXPECT_EQ(F.IdouSaki[kKou], c.moveTo) << c.what;
     }
   }
 }
