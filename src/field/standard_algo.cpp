@@ -45,8 +45,9 @@ int GroundForOwnPlan(int plan) {
   }
 }
 
-// Rule 9 of the tactic decision: a side whose strategist is not outclassed drives a large enemy
-// onto the ground of one of its plans, the last-learnt plan first. Answers 23 or 0.
+// The drive: a side of the tactic types that play for their strategist (2 and 4), whose
+// strategist is not outclassed, drives a large enemy onto the ground of one of his plans, looked
+// for from his last plan slot down. Answers 23 or 0.
 int DriveForPlan() {
   const int a = SideA(), b = SideB();
   const int ownStrategist = SlotGeneral(4, a), theirs = SlotGeneral(4, b);
