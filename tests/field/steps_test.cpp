@@ -143,7 +143,6 @@ TEST_F(FieldBattle, TheComputersRetreatEndsTheBattleAtOnce) {
     F.KoudouKun = u8(rival);
     F.AiteKun = u8(me);
     F.YasenStep = 0;
-    if (KougekiAlgo() != 99) GTEST_SKIP() << "the commanders' decisions are not in yet";
     NextYS();
     EXPECT_EQ(F.YasenStep, 201);
     EXPECT_EQ(F.SenKekka, c.code);
