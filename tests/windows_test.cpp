@@ -274,6 +274,7 @@ TEST_F(WindowsTest, TheSpeakersPlateSitsOnHisSideInHisColour) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode * 10 + c.defender);
     SiegeSpeaker(!c.defender);
+    F.MyKun = F.HanashiteKun;  // only the player's strategist proposes on the screen
     F.GameMode = std::int16_t(c.mode);
     U.Display[1].Fill(Rgb(3, 3, 3));
     velmora::NewMsg();
@@ -284,7 +285,10 @@ TEST_F(WindowsTest, TheSpeakersPlateSitsOnHisSideInHisColour) {
     // The face's graded frame on the other side: 16·P + 3 for its outermost line.
     const int faceLeft = c.defender ? 16 * 12 + 3 : 16 + 3;
     EXPECT_EQ(U.ChipT.at(faceLeft, 60), Rgb(42, 32, 26));
-    EXPECT_TRUE(SameArea(U.Display[1], 224, 96, U.ChipT, 0, 0, 320, 160))
+    // The words are written after the copy (a strategist's plan caption always is): the face's
+    // half shows that the picture went.
+    const int faceHalf = c.defender ? 193 : 0;
+    EXPECT_TRUE(SameArea(U.Display[1], 224 + faceHalf, 96, U.ChipT, faceHalf, 0, 127, 160))
         << "the picture goes to the work buffer";
   }
 }

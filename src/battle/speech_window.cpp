@@ -121,7 +121,7 @@ void NewMsg() {
   } else if (mode >= kModeStrategistLineFirst && mode <= kModeStrategistLineLast) {
     StandardWindow();
     FaceAndPlate({Rgb(110, 74, 32), StrategistBand});
-    // The strategist's line (GunsiSerifu) joins in here.
+    GunsiSerifu();
   } else if (mode == kModeBattleOver || mode == kModeSiegeOver) {
     BattleOverWindow();
   } else {

@@ -1,9 +1,92 @@
-// The plans' steps on screen: shown with the plans themselves.
+// The plans' steps on screen: the strategist announces the plan and it strikes, the victim
+// answers; the capture and the desertion are told line by line, and their last line carries
+// them out.
+#include "battle/battle_screen.h"
+#include "battle/slides.h"
+#include "engine/machine.h"
+#include "engine/pacing.h"
+#include "field/combat.h"
+#include "field/plans.h"
+#include "screens/field_battle.h"
 #include "screens/field_battle_events.h"
+#include "state/form1.h"
+#include "state/modes.h"
 
 namespace velmora {
+namespace {
 
-void ShowPlanStep() {}
-void GunsiShori() {}
+constexpr int kCommanderSlot = 1, kStrategistSlot = 4;
+// The plans whose victim answers in the person of the general they struck.
+constexpr int kPlanStrikeAdvanced = 1, kPlanConfuseUnit = 4, kPlanCaptureGeneral = 14;
+// The lines of the capture (61..65) and the desertion (66..69) follow the steps one for one.
+constexpr int kSequenceLineOffset = 890;
+constexpr int kCaptureDone = 955, kDesertionDone = 959;
+// The redraw that shows both armies' fields again.
+constexpr int kRedrawFields = 8;
+// The longer pause of the sequences, each line weighed before the next.
+constexpr int kSequencePause = 500;
+
+void Speaker(int side, int bu) {
+  F.HanashiteKun = u8(side);
+  F.SelBu = u8(bu);
+}
+
+void Speech(int mode) {
+  F.GameMode = i16(mode);
+  MsgSlide();
+}
+
+int RandomInterval() {
+  F.YasenInterval = i16(KetteiNextInterval());
+  return F.YasenInterval;
+}
+
+void StrategistSpeaks(int mode) {
+  const int A = F.KoudouKun;
+  Speaker(A, F.ButaiBu[kStrategistSlot][A]);
+  Speech(mode);
+}
+
+// The victim's answer: the general the plan singled out, else his army's 大将.
+void VictimAnswers() {
+  const int A = F.KoudouKun, B = F.AiteKun;
+  const int plan = F.Keiryaku[A];
+  const int slot = F.NeraiIchi[A];
+  int bu = F.ButaiBu[kCommanderSlot][B];
+  if ((plan == kPlanStrikeAdvanced || plan == kPlanConfuseUnit || plan == kPlanCaptureGeneral) &&
+      slot >= 1 && slot <= 9)
+    bu = F.ButaiBu[slot][B];
+  Speaker(B, bu);
+  Speech(kModePlanVictim + plan);
+}
+
+}  // namespace
+
+void ShowPlanStep() {
+  const int step = F.YasenStep;
+  if (step == 51) {
+    StrategistSpeaks(kModePlanCarriedOut);
+    GunsiShori();
+    SetInterval(YasenTimer, RandomInterval());
+  } else if (step == 52) {
+    VictimAnswers();
+    SetInterval(YasenTimer, RandomInterval());
+  } else if (step >= 61 && step <= 69) {
+    const int mode = kSequenceLineOffset + step;
+    StrategistSpeaks(mode);
+    if (mode == kCaptureDone || mode == kDesertionDone) GunsiShori();
+    SetInterval(YasenTimer, RandomInterval() + kSequencePause);
+  }
+}
+
+void GunsiShori() {
+  const int A = F.KoudouKun, B = F.AiteKun;
+  KeiryakuJikkou();
+  bubuntekiRY(100 + F.Keiryaku[A]);
+  F.UchiteKun = u8(A);
+  F.HigaiKun = u8(B);
+  HeisiShometsu();
+  bubuntekiRY(kRedrawFields);
+}
 
 }  // namespace velmora
