@@ -111,7 +111,8 @@ TEST_P(BattleSoak, WarAfterWarOnTheBattleScreensLeavesTheStateWhole) {
         else if (OneIn(2) && F.YComFlg[2][1] != 12) ClickCommand(202);
         else ClickCommand(203);
         break;
-      case velmora::kModeNightOrders: ClickCommand(204); break;
+      // At night he mostly leaves the plan to his commanders, now and then withdrawing.
+      case velmora::kModeNightOrders: ClickCommand(OneIn(4) ? 204 : 206); break;
       case velmora::kModeStrategistPlan: ClickCommand(OneIn(2) ? 219 : 220); break;
       case velmora::kModeBattleRetreat:
       case velmora::kModeSiegeRetreat: ClickCommand(226); break;

@@ -32,7 +32,8 @@ TEST_F(FieldBattleProgram, LargeArmiesFightOnUntilTheDaysRunOut) {
   // Then on, keeping his course where he may and letting his commander choose where not, to
   // the battle's end ("次へ", where continue stands).
   for (int i = 0; i < 150; ++i) script += "click 384 176\nwait-input\nclick 464 204\nwait-input\n";
-  Run(script + "dump after\n");
+  // The soldiers taken in the field are sent home, and the aftermath is over.
+  Run(script + "click-com 28\nwait-input\ndump after\n");
 
   const std::string first = Dump("first");
   EXPECT_EQ(Field(first, "GameMode"), 500) << "the day's command is asked";
@@ -42,8 +43,14 @@ TEST_F(FieldBattleProgram, LargeArmiesFightOnUntilTheDaysRunOut) {
   const std::string refused = Dump("refused");
   EXPECT_EQ(Field(refused, "YasenPhase"), 150);
   EXPECT_EQ(Field(refused, "GameMode"), 500);
-  EXPECT_GT(Field(Dump("tactic"), "YasenPhase"), 150) << "the new tactic played the slot";
-  EXPECT_GT(Field(Dump("kept"), "YasenPhase"), Field(Dump("tactic"), "YasenPhase"));
+  const std::string tactic = Dump("tactic");
+  EXPECT_GT(Field(tactic, "YasenPhase"), 150) << "the new tactic played the slot";
+  // His commander chose a move to his favourite ground: a move is made once, so there is no
+  // course to keep and continue is refused.
+  EXPECT_EQ(ArrayField(tactic, "Meirei")[7], 8);
+  EXPECT_EQ(ArrayRow(tactic, "YComFlg", 2)[1], 12);
+  EXPECT_EQ(Field(Dump("kept"), "YasenPhase"), Field(tactic, "YasenPhase"));
+  EXPECT_EQ(Field(Dump("kept"), "GameMode"), 500);
 
   const std::vector<int> results = WarResults("the player attacks");
   ASSERT_EQ(results.size(), 1u);

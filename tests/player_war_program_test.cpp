@@ -131,7 +131,9 @@ TEST_F(PlayerWarProgram, TheScriptOrTheDaysDecideHisWar) {
   EXPECT_TRUE(std::set<int>({21, 50, 51, 52, 71}).count(sieged[1])) << sieged[1];
 
   // Fought out on the field, and at the walls if his army wins there.
-  Run(sortie + "click-com 51\nwait-input\n" + FightItOut() + "dump fought\n");
+  // The general taken when the field army broke is let go.
+  Run(sortie + "click-com 51\nwait-input\n" + FightItOut() +
+      "click-com 18\nwait-input\ndump fought\n");
   const std::vector<int> fought = WarResults("the player attacks");
   ASSERT_FALSE(fought.empty());
   const std::set<int> players = {21, 22, 23, 27, 32, 50, 51, 52, 71, 72};
