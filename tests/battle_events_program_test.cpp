@@ -30,14 +30,6 @@ constexpr int kEager = 100;
 
 class BattleEvents : public GameFixture {
  protected:
-  bool ClickCommand(int n) {
-    int x = 0, y = 0;
-    if (!velmora::CommandCentre(n, x, y)) return false;
-    ClickAt(x, y);
-    return true;
-  }
-  bool Idle() { return loop.RunUntilIdle(velmora::MidiTimer, 3'600'000); }
-
   // 曹操 chosen, his generals' proposals silenced, and two large armies: his, bought with his
   // gold, and 董卓's in 洛陽.
   void StartAsCaoCao() {

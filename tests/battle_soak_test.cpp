@@ -25,14 +25,6 @@ using velmora::F;
 
 class BattleSoak : public GameFixture, public ::testing::WithParamInterface<int> {
  protected:
-  bool ClickCommand(int n) {
-    int x = 0, y = 0;
-    if (!velmora::CommandCentre(n, x, y)) return false;
-    ClickAt(x, y);
-    return true;
-  }
-  bool Idle() { return loop.RunUntilIdle(velmora::MidiTimer, 3'600'000); }
-
   // A city of another lord next to one of the player's, or 0.
   int Target() const {
     for (int c = 1; c <= velmora::kToshiLast; ++c) {

@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "run_program.h"
 #include "shell/game_hooks.h"
+#include "shell/script_targets.h"
 #include "state/form1.h"
 #include "state/launch.h"
 
@@ -53,6 +54,18 @@ class GameFixture : public ::testing::Test {
     e.kind = plat::InputEvent::Kind::MouseUp;
     loop.Post(e);
   }
+
+  // A click on the middle of command `n`'s rectangle, as a player would make it; false when the
+  // command has no place on the screen now.
+  bool ClickCommand(int n) {
+    int x = 0, y = 0;
+    if (!velmora::CommandCentre(n, x, y)) return false;
+    ClickAt(x, y);
+    return true;
+  }
+
+  // Runs the game until it waits for the player (at most an hour of game time).
+  bool Idle() { return loop.RunUntilIdle(velmora::MidiTimer, 3'600'000); }
 
   std::vector<std::string> TraceLines() {
     trace.Flush();

@@ -8,13 +8,14 @@
 #include "field/combat.h"
 #include "field/events.h"
 #include "screens/field_battle_events.h"
+#include "screens/field_battle_show.h"
 #include "state/form1.h"
 
 namespace velmora {
 namespace {
 
-// The redraw that shows both armies' fields again.
-constexpr int kRedrawFields = 8;
+using namespace field_show;
+
 // A skill's words and its redraw are 370 + the skill, its victim's 380 + the skill.
 constexpr int kSkillLine = 370, kSkillAnswer = 380;
 constexpr int kSoloLine = 395;
@@ -29,23 +30,14 @@ constexpr int kChallengersRound = 750, kChallengedsRound = 760;
 // The duel's words stand a little longer than the battle's other lines.
 constexpr int kDuelLinger = 500;
 
-void Speaker(int side, int bu) {
-  F.HanashiteKun = u8(side);
-  F.SelBu = u8(bu);
-}
-
 void Say(int side, int bu, int mode) {
   Speaker(side, bu);
   F.GameMode = i16(mode);
   MsgSlide();
 }
 
-int Random() {
-  F.YasenInterval = i16(KetteiNextInterval());
-  return F.YasenInterval;
-}
-void WaitRandom() { SetInterval(YasenTimer, Random()); }
-void WaitLonger() { SetInterval(YasenTimer, Random() + kDuelLinger); }
+void WaitRandom() { Wait(RandomInterval()); }
+void WaitLonger() { Wait(RandomInterval() + kDuelLinger); }
 
 // The acting side's loss routine against the other side, and both fields shown again.
 void StrikeTheOtherSide() {

@@ -10,22 +10,15 @@
 #include "field/night.h"
 #include "screens/field_battle.h"
 #include "screens/field_battle_events.h"
+#include "screens/field_battle_show.h"
 #include "state/form1.h"
 #include "state/modes.h"
 
 namespace velmora {
 namespace {
 
-// What bubuntekiRY redraws for these codes: the morale flags, the fatigue meters and the fields.
-constexpr int kRedrawFlags = 1, kRedrawFatigue = 10, kRedrawFields = 8;
+using namespace field_show;
 
-int Commander(int side) { return F.ButaiBu[1][side]; }
-
-void Wait(int ms) { SetInterval(YasenTimer, ms); }
-int Random() {
-  F.YasenInterval = i16(KetteiNextInterval());
-  return F.YasenInterval;
-}
 
 // The side's commander speaks the line `base` + its night plan. A side without a plan (a
 // commander of no known tactic type on the first night) has nothing to announce; its number
@@ -71,7 +64,7 @@ void NightFought() {
   bubuntekiRY(kRedrawFatigue);
   NightLosses(P, E);
   NightLosses(E, P);
-  Wait(Random());
+  Wait(RandomInterval());
 }
 
 }  // namespace
@@ -86,7 +79,7 @@ void ShowNightStep() {
     case 1: AskThePlayer(); break;
     case 10:
       AnnouncesPlan(F.MyKun, kModeNightPlanBase);
-      Wait(Random());
+      Wait(RandomInterval());
       break;
     case 20: NightFought(); break;
     case 30:

@@ -9,41 +9,26 @@
 #include "field/plans.h"
 #include "screens/field_battle.h"
 #include "screens/field_battle_events.h"
+#include "screens/field_battle_show.h"
 #include "state/form1.h"
 #include "state/modes.h"
 
 namespace velmora {
 namespace {
 
-constexpr int kCommanderSlot = 1, kStrategistSlot = 4;
+using namespace field_show;
+
 // The plans whose victim answers in the person of the general they struck.
 constexpr int kPlanStrikeAdvanced = 1, kPlanConfuseUnit = 4, kPlanCaptureGeneral = 14;
 // The lines of the capture (61..65) and the desertion (66..69) follow the steps one for one.
 constexpr int kSequenceLineOffset = 890;
 constexpr int kCaptureDone = 955, kDesertionDone = 959;
-// The redraw that shows both armies' fields again.
-constexpr int kRedrawFields = 8;
 // The longer pause of the sequences, each line weighed before the next.
 constexpr int kSequencePause = 500;
 
-void Speaker(int side, int bu) {
-  F.HanashiteKun = u8(side);
-  F.SelBu = u8(bu);
-}
-
-void Speech(int mode) {
-  F.GameMode = i16(mode);
-  MsgSlide();
-}
-
-int RandomInterval() {
-  F.YasenInterval = i16(KetteiNextInterval());
-  return F.YasenInterval;
-}
-
 void StrategistSpeaks(int mode) {
   const int A = F.KoudouKun;
-  Speaker(A, F.ButaiBu[kStrategistSlot][A]);
+  Speaker(A, Strategist(A));
   Speech(mode);
 }
 
@@ -52,7 +37,7 @@ void VictimAnswers() {
   const int A = F.KoudouKun, B = F.AiteKun;
   const int plan = F.Keiryaku[A];
   const int slot = F.NeraiIchi[A];
-  int bu = F.ButaiBu[kCommanderSlot][B];
+  int bu = Commander(B);
   if ((plan == kPlanStrikeAdvanced || plan == kPlanConfuseUnit || plan == kPlanCaptureGeneral) &&
       slot >= 1 && slot <= 9)
     bu = F.ButaiBu[slot][B];
@@ -67,15 +52,15 @@ void ShowPlanStep() {
   if (step == 51) {
     StrategistSpeaks(kModePlanCarriedOut);
     GunsiShori();
-    SetInterval(YasenTimer, RandomInterval());
+    Wait(RandomInterval());
   } else if (step == 52) {
     VictimAnswers();
-    SetInterval(YasenTimer, RandomInterval());
+    Wait(RandomInterval());
   } else if (step >= 61 && step <= 69) {
     const int mode = kSequenceLineOffset + step;
     StrategistSpeaks(mode);
     if (mode == kCaptureDone || mode == kDesertionDone) GunsiShori();
-    SetInterval(YasenTimer, RandomInterval() + kSequencePause);
+    Wait(RandomInterval() + kSequencePause);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "field/speakers.h"
 #include "screens/field_battle.h"
 #include "screens/field_battle_events.h"
+#include "screens/field_battle_show.h"
 #include "screens/war_script.h"
 #include "state/form1.h"
 #include "state/modes.h"
@@ -18,7 +19,8 @@
 namespace velmora {
 namespace {
 
-constexpr int kCommander = 1, kStrategist = 4;
+using namespace field_show;
+
 constexpr int kKeepCourseLine = -15;
 constexpr int kFireLine = 717;
 constexpr int kRushLine = 712;
@@ -26,27 +28,6 @@ constexpr int kCapturedLine = 389, kCaptorLine = 390;
 // Orders carried out before their message is shown: the moves and the drive, which the
 // message speaks of as done.
 constexpr int kMoveBack = 7, kMove = 8, kDrive = 23;
-// The redraw that shows both armies' fields again.
-constexpr int kRedrawFields = 8;
-
-int Commander(int side) { return F.ButaiBu[kCommander][side]; }
-int Strategist(int side) { return F.ButaiBu[kStrategist][side]; }
-
-void Speaker(int side, int bu) {
-  F.HanashiteKun = u8(side);
-  F.SelBu = u8(bu);
-}
-
-void Speech(int mode) {
-  F.GameMode = i16(mode);
-  MsgSlide();
-}
-
-void Wait(int ms) { SetInterval(YasenTimer, ms); }
-int Random() {
-  F.YasenInterval = i16(KetteiNextInterval());
-  return F.YasenInterval;
-}
 
 // The clock stops and the processing timer opens the screen that waits for the player.
 void AskThePlayer(int mode, int request) {
@@ -64,7 +45,7 @@ void LosersWords() {
   F.SengoSerifuFlg = 1;
   // A result with no words for the loser shows nothing.
   if (const int mode = MakeSerifu()) Speech(mode);
-  Wait(Random());
+  Wait(RandomInterval());
 }
 
 void Captured() {
@@ -72,14 +53,14 @@ void Captured() {
   Speaker(F.HaibokuKun, F.HokakuBu[F.HokakuSuu[winner]][winner]);
   F.SengoSerifuFlg = 1;
   Speech(kCapturedLine);
-  Wait(Random());
+  Wait(RandomInterval());
 }
 
 void CaptorsWords() {
   Speaker(F.ShouriKun, Commander(F.ShouriKun));
   F.SengoSerifuFlg = 1;
   Speech(kCaptorLine);
-  Wait(Random());
+  Wait(RandomInterval());
 }
 
 void WinnersWords(int ending) {
@@ -113,7 +94,7 @@ void Order(int mode, bool driveFirst) {
   if (order == kMoveBack || order == kMove || (driveFirst && order == kDrive)) MeireiJikkou();
   Speech(mode);
   KougekiShori();
-  Wait(Random());
+  Wait(RandomInterval());
 }
 
 }  // namespace
@@ -138,8 +119,8 @@ void ShowStep() {
   switch (F.YasenStep) {
     case 1: StrategistSays(A, 900 + F.Keiryaku[A], 100); break;
     case 2: AskThePlayer(kModeStrategistPlan, kRequestStrategistPlan); break;
-    case 4: StrategistSays(A, 999, Random()); break;
-    case 5: StrategistSays(A, 993, Random()); break;
+    case 4: StrategistSays(A, 999, RandomInterval()); break;
+    case 5: StrategistSays(A, 993, RandomInterval()); break;
     case 11:
       YComFuka();
       AskThePlayer(kModeBattleOrders, kRequestBattleOrders);
@@ -151,18 +132,18 @@ void ShowStep() {
       // The follow-up check chose the message, its speaker and its redraw.
       bubuntekiRY(F.BubunCode);
       MsgSlide();
-      Wait(Random());
+      Wait(RandomInterval());
       break;
     case 41:
       Speaker(A, F.ButaiBu[F.SingenJun][A]);
       bubuntekiRY(kRushLine);
       Speech(kRushLine);
-      Wait(Random());
+      Wait(RandomInterval());
       break;
-    case 53: StrategistSays(F.AiteKun, 994, Random()); break;
-    case 54: StrategistSays(A, 995, Random()); break;
-    case 59: StrategistSays(A, 998, Random()); break;
-    case 71: StrategistSays(A, 961, Random()); break;
+    case 53: StrategistSays(F.AiteKun, 994, RandomInterval()); break;
+    case 54: StrategistSays(A, 995, RandomInterval()); break;
+    case 59: StrategistSays(A, 998, RandomInterval()); break;
+    case 71: StrategistSays(A, 961, RandomInterval()); break;
     case 51: case 52: case 61: case 62: case 63: case 64: case 65: case 66: case 67: case 68:
     case 69:
       ShowPlanStep();
@@ -176,7 +157,7 @@ void ShowStep() {
       Speech(kFireLine);
       ShousiShori();
       bubuntekiRY(kRedrawFields);
-      Wait(Random());
+      Wait(RandomInterval());
       break;
     case 201: case 301: case 401: LosersWords(); break;
     case 203: case 303: case 403: Captured(); break;

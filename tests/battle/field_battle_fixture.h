@@ -15,6 +15,17 @@
 #include "shell/program.h"
 #include "state/form1.h"
 
+// A colour no picture uses: a box filled with it and drawn over shows what the drawing touched.
+inline constexpr plat::Pixel kMarker = plat::Rgb(1, 2, 3);
+
+// Whether any pixel of the w x h box at (x, y) differs from the marker colour.
+inline bool Changed(const plat::Surface& s, int x, int y, int w, int h) {
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i)
+      if (s.at(i, j) != kMarker) return true;
+  return false;
+}
+
 struct FieldBattleScreen : RecordedScenes {
   int kou = 0, shu = 0;
 

@@ -18,16 +18,6 @@ using velmora::F;
 using velmora::FigureSprite;
 using velmora::U;
 
-constexpr plat::Pixel kMarker = plat::Rgb(1, 2, 3);
-
-// Whether any pixel of the w x h box at (x, y) differs from the marker colour.
-bool Changed(const plat::Surface& s, int x, int y, int w, int h) {
-  for (int j = y; j < y + h; ++j)
-    for (int i = x; i < x + w; ++i)
-      if (s.at(i, j) != kMarker) return true;
-  return false;
-}
-
 std::vector<int> Figures(const std::vector<FigureSprite>& sprites) {
   std::vector<int> n;
   for (const FigureSprite& s : sprites) n.push_back(s.figure);

@@ -17,15 +17,6 @@ namespace {
 using velmora::F;
 using velmora::U;
 
-constexpr plat::Pixel kMarker = plat::Rgb(1, 2, 3);
-
-bool Changed(const plat::Surface& s, int x, int y, int w, int h) {
-  for (int j = y; j < y + h; ++j)
-    for (int i = x; i < x + w; ++i)
-      if (s.at(i, j) != kMarker) return true;
-  return false;
-}
-
 struct NightScreen : FieldBattleScreen {
   void SetUp() override {
     FieldBattleScreen::SetUp();
