@@ -7,6 +7,7 @@
 #include "draw/drawing.h"
 #include "draw/text_routines.h"
 #include "draw/ui.h"
+#include "field/plans.h"
 #include "scenes/speech_lines.h"
 #include "state/form1.h"
 #include "state/modes.h"
@@ -18,7 +19,6 @@ constexpr int kRowX = 140, kDefenderRowX = 28;
 constexpr int kRowY[] = {60, 76, 92};
 constexpr int kCaptionY = 114;
 constexpr plat::Pixel kShadow = plat::Rgb(127, 168, 175);
-constexpr int kPlanWithdrawnSupplies = 10;
 // One line runs a little long and takes the rows three pixels to the left.
 constexpr std::string_view kLongEnding = "足下には気を付けねばの";
 constexpr int kLongShift = 3;
@@ -31,7 +31,7 @@ std::string Caption() {
   const int a = F.KoudouKun;
   const int plan = a >= 1 && a <= kKunLast ? F.Keiryaku[a] : 0;
   // Taking the castle is no ruse for its own lord: his plan cuts the enemy's supplies instead.
-  if (a == F.ShuKun && plan == kPlanWithdrawnSupplies) return "計略：絶補給路";
+  if (a == F.ShuKun && plan == kPlanSeizeCity) return "計略：絶補給路";
   return "計略：" + (plan >= 0 && plan <= 19 ? F.KeiryakuName[plan] : std::string());
 }
 

@@ -10,7 +10,6 @@ namespace velmora {
 namespace {
 
 constexpr int kCommanderSlot = 1, kStrategistSlot = 4;
-constexpr int kPlanDesertion = 19;
 
 // An empty strategist's slot counts as a strategist rated 0.
 int Gunshi(int side) { return F.BuGunshi[F.ButaiBu[kStrategistSlot][side]]; }

@@ -95,36 +95,36 @@ bool FieldAllows(int plan) {
   switch (plan) {
     // 突出叩き drawn from the list still needs a unit out of line to strike; without one it
     // would be dropped on the next turn, having named no one.
-    case 1: return AimAtOneOf(LeadingSlotsIn({kUnitOverAdvanced}));
-    case 2: case 6: return F.Shiki[b] > 0;
-    case 3: return F.ShutsuHei[b] >= 2500;
-    case 4:
+    case kPlanStrikeAdvanced: return AimAtOneOf(LeadingSlotsIn({kUnitOverAdvanced}));
+    case kPlanMoraleLow: case kPlanMoraleHigh: return F.Shiki[b] > 0;
+    case kPlanAmbush: return F.ShutsuHei[b] >= 2500;
+    case kPlanConfuseUnit:
       return !AllLeadersConfused() && AimAtOneOf(LeadingSlotsIn({kUnitNormal, kUnitOverAdvanced}));
-    case 5: return F.Jin[b] > 0;
-    case 7: case 12: return true;
-    case 8: return !AllLeadersConfused();
+    case kPlanBreakFormation: return F.Jin[b] > 0;
+    case kPlanNothing7: case kPlanNothing12: return true;
+    case kPlanConfuseAll: return !AllLeadersConfused();
     // A small enemy before a large army is not worth an ambush on all sides.
-    case 9: return !(F.ShutsuHei[b] <= 2499 && F.ShutsuHei[a] > 4999);
+    case kPlanTenSides: return !(F.ShutsuHei[b] <= 2499 && F.ShutsuHei[a] > 4999);
     // A lord's last city is held to the end: no ruse takes it.
-    case 10: return !OwnsOnlyTheCityAtStake(b);
-    case 11: return F.Yumiya[a] <= 4 && F.Yumiya[b] >= 10;
-    case 13: {
+    case kPlanSeizeCity: return !OwnsOnlyTheCityAtStake(b);
+    case kPlanTakeArrows: return F.Yumiya[a] <= 4 && F.Yumiya[b] >= 10;
+    case kPlanCaptureLeader: {
       std::vector<int> wings;
       for (int s : {2, 3})
         if (F.ButaiBu[s][b] != 0) wings.push_back(s);
       return AimAtOneOf(wings);
     }
-    case 14: {
+    case kPlanCaptureGeneral: {
       std::vector<int> officers;
       for (int s = 5; s <= 8; ++s)
         if (F.ButaiBu[s][b] != 0) officers.push_back(s);
       return AimAtOneOf(officers);
     }
-    case 15: return F.Chikei[b] == kTerrainForest;
-    case 16: return F.Chikei[b] == kTerrainRiver;
-    case 17: return F.Chikei[b] == kTerrainMountain;
-    case 18: return F.Chikei[b] == kTerrainPlain && F.Chikei[a] == kTerrainMountain;
-    case 19: return F.ButaiSuu[a] < 3 && AimAtADeserter();
+    case kPlanFire: return F.Chikei[b] == kTerrainForest;
+    case kPlanFlood: return F.Chikei[b] == kTerrainRiver;
+    case kPlanMountain: return F.Chikei[b] == kTerrainMountain;
+    case kPlanRocks: return F.Chikei[b] == kTerrainPlain && F.Chikei[a] == kTerrainMountain;
+    case kPlanDesertion: return F.ButaiSuu[a] < 3 && AimAtADeserter();
     default: return false;
   }
 }
@@ -132,11 +132,13 @@ bool FieldAllows(int plan) {
 // The divisor of the skill check: the harder the plan, the larger.
 int Difficulty(int plan) {
   switch (plan) {
-    case 1: case 2: case 3: case 4: case 5: case 18: return 2;
-    case 6: case 11: return 5;
-    case 8: return 7;
-    case 9: case 13: case 14: return 10;
-    case 10: return 15;
+    case kPlanStrikeAdvanced: case kPlanMoraleLow: case kPlanAmbush: case kPlanConfuseUnit:
+    case kPlanBreakFormation: case kPlanRocks:
+      return 2;
+    case kPlanMoraleHigh: case kPlanTakeArrows: return 5;
+    case kPlanConfuseAll: return 7;
+    case kPlanTenSides: case kPlanCaptureLeader: case kPlanCaptureGeneral: return 10;
+    case kPlanSeizeCity: return 15;
     default: return 1;  // 7, 12, the terrain plans 15..17 and 19
   }
 }
@@ -189,7 +191,7 @@ bool KeiryakuSeihi() {
 
 bool NokoTurnCheck() {
   const int plan = F.Keiryaku[A()];
-  if (plan < 1 || plan > 5) return true;
+  if (plan < kPlanStrikeAdvanced || plan > kPlanBreakFormation) return true;
   // The small plans must be carried out before nightfall puts the armies apart; one that needs
   // five turns never fits in a day.
   switch (F.KeiryakuJunbi[A()]) {
@@ -206,16 +208,16 @@ int KeiryakuFuka() {
   if (F.KeiryakuJunbi[a] == 0) return 1;
   bool gone = false;
   switch (F.Keiryaku[a]) {
-    case 1:
+    case kPlanStrikeAdvanced:
       gone = F.ButaiJoutai[Target()] != kUnitOverAdvanced || F.TosshutsuSuu[b] == 3;
       break;
-    case 8: gone = AllLeadersConfused(); break;
-    case 11: gone = F.Yumiya[b] <= 0; break;
-    case 14: gone = Target() == 0; break;
-    case 15: gone = F.Chikei[b] != kTerrainForest; break;
-    case 16: gone = F.Chikei[b] != kTerrainRiver; break;
-    case 17: gone = F.Chikei[b] != kTerrainMountain; break;
-    case 18: gone = F.Chikei[b] != kTerrainPlain || F.Chikei[a] != kTerrainMountain; break;
+    case kPlanConfuseAll: gone = AllLeadersConfused(); break;
+    case kPlanTakeArrows: gone = F.Yumiya[b] <= 0; break;
+    case kPlanCaptureGeneral: gone = Target() == 0; break;
+    case kPlanFire: gone = F.Chikei[b] != kTerrainForest; break;
+    case kPlanFlood: gone = F.Chikei[b] != kTerrainRiver; break;
+    case kPlanMountain: gone = F.Chikei[b] != kTerrainMountain; break;
+    case kPlanRocks: gone = F.Chikei[b] != kTerrainPlain || F.Chikei[a] != kTerrainMountain; break;
     default: break;
   }
   return gone ? 1 : 0;

@@ -82,32 +82,32 @@ void KeiryakuJikkou() {
   const i32 troops = F.ShutsuHei[b];
   F.Higai[b] = 0;
   switch (F.Keiryaku[a]) {
-    case 1:
+    case kPlanStrikeAdvanced:
       Confuse(target);
       F.Higai[b] = troops / 12;
       break;
-    case 2: SetMorale(b, i16(F.Shiki[b] * 9 / 10)); break;
-    case 3: F.Higai[b] = troops * 3 / 20; break;
-    case 4: Confuse(target); break;
-    case 5: F.Jin[b] = 0; break;
-    case 6: SetMorale(b, i16(F.Shiki[b] * 7 / 10)); break;
-    case 8: ConfuseAllLeaders(b); break;
-    case 9:
+    case kPlanMoraleLow: SetMorale(b, i16(F.Shiki[b] * 9 / 10)); break;
+    case kPlanAmbush: F.Higai[b] = troops * 3 / 20; break;
+    case kPlanConfuseUnit: Confuse(target); break;
+    case kPlanBreakFormation: F.Jin[b] = 0; break;
+    case kPlanMoraleHigh: SetMorale(b, i16(F.Shiki[b] * 7 / 10)); break;
+    case kPlanConfuseAll: ConfuseAllLeaders(b); break;
+    case kPlanTenSides:
       ConfuseAllLeaders(b);
       F.Jin[b] = 0;
       F.Higai[b] = troops * 3 / 10;
       break;
-    case 10: F.KeiryakuZenmetsu = true; break;
-    case 11: TakeArrows(a, b); break;
-    case 13: if (slot >= 1 && slot <= 9) Capture(a, b, slot, true); break;
-    case 14: if (slot >= 1 && slot <= 9) Capture(a, b, slot, false); break;
-    case 15:
+    case kPlanSeizeCity: F.KeiryakuZenmetsu = true; break;
+    case kPlanTakeArrows: TakeArrows(a, b); break;
+    case kPlanCaptureLeader: if (slot >= 1 && slot <= 9) Capture(a, b, slot, true); break;
+    case kPlanCaptureGeneral: if (slot >= 1 && slot <= 9) Capture(a, b, slot, false); break;
+    case kPlanFire:
       F.Chikei[b] = kTerrainBurning;
       F.Higai[b] = troops / 4;
       break;
-    case 16: case 18: F.Higai[b] = troops / 3; break;
-    case 17: SetMorale(b, i16(F.Shiki[b] / 2)); break;
-    case 19: if (slot >= 1 && slot <= 9) Desert(a, b, slot); break;
+    case kPlanFlood: case kPlanRocks: F.Higai[b] = troops / 3; break;
+    case kPlanMountain: SetMorale(b, i16(F.Shiki[b] / 2)); break;
+    case kPlanDesertion: if (slot >= 1 && slot <= 9) Desert(a, b, slot); break;
     default: break;  // 7 and 12 do nothing
   }
   SJoutaiCheck(b);

@@ -2,6 +2,7 @@
 // to the field, the answer to the enemy's terrain plans, and the repair of the formation.
 #include "field/decisions.h"
 #include "field/decisions_reading.h"
+#include "field/plans.h"
 
 namespace velmora {
 
@@ -9,11 +10,6 @@ using namespace decisions;
 
 namespace {
 
-// The strategists' terrain plans, by plan code.
-constexpr int kPlanFire = 15;      // 火計: wants the enemy in a forest
-constexpr int kPlanFlood = 16;     // 水計: by a river
-constexpr int kPlanMountain = 17;  // 山計: in the mountains
-constexpr int kPlanRocks = 18;     // 落石: on the plain, rolled down from a mountain
 
 // True when some tile other than `needed` is left, so the army can step off the ground the
 // enemy's plan needs.

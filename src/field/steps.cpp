@@ -27,8 +27,6 @@ namespace {
 // What the player answered when the battle last waited for him.
 constexpr int kRetreat = 1, kContinue = 2, kNewTactic = 3, kPlanAdopted = 11;
 
-// The plans that end in their own sequences: the captures and the desertion.
-constexpr int kPlanCaptureLeader = 13, kPlanCaptureGeneral = 14, kPlanDesertion = 19;
 
 // The battle is over and waits for the last click.
 constexpr int kBattleOver = 226;

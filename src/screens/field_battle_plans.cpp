@@ -18,8 +18,6 @@ namespace {
 
 using namespace field_show;
 
-// The plans whose victim answers in the person of the general they struck.
-constexpr int kPlanStrikeAdvanced = 1, kPlanConfuseUnit = 4, kPlanCaptureGeneral = 14;
 // The lines of the capture (61..65) and the desertion (66..69) follow the steps one for one.
 constexpr int kSequenceLineOffset = 890;
 constexpr int kCaptureDone = 955, kDesertionDone = 959;
@@ -33,6 +31,8 @@ void StrategistSpeaks(int mode) {
 }
 
 // The victim's answer: the general the plan singled out, else his army's 大将.
+// The victim's answer: the general the plan struck where it aimed at one (突出叩き, 部隊混乱,
+// 武将捕獲), else the army's commander.
 void VictimAnswers() {
   const int A = F.KoudouKun, B = F.AiteKun;
   const int plan = F.Keiryaku[A];
