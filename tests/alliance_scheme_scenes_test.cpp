@@ -62,11 +62,6 @@ struct CommandScenes : RecordedScenes {
     return before;
   }
 
-  static void Keep(const plat::Surface& screen, const std::string& name) {
-    const std::filesystem::path shots = std::filesystem::path(VELMORA_GAME_DIR).parent_path() / "shots";
-    std::filesystem::create_directories(shots);
-    EXPECT_TRUE(plat::SavePng((shots / (name + ".png")).string(), screen)) << name;
-  }
 };
 
 TEST_F(CommandScenes, TheNegotiationKnocksSevenTimesThenAnswers) {

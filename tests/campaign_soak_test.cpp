@@ -21,9 +21,7 @@ using velmora::F;
 class CampaignSoak : public GameFixture, public ::testing::WithParamInterface<int> {
  protected:
   void ClickCommand(int n) {
-    int x = 0, y = 0;
-    ASSERT_TRUE(velmora::CommandCentre(n, x, y)) << "command " << n << " in mode " << F.GameMode;
-    ClickAt(x, y);
+    ASSERT_TRUE(GameFixture::ClickCommand(n)) << "command " << n << " in mode " << F.GameMode;
   }
 };
 

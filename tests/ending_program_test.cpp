@@ -10,18 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "dump_fields.h"
-#include "run_program.h"
+#include "player_war_script.h"
 
 namespace {
-
-// A new game as lord 7, in his command phase with the six commands open.
-const std::string kNewGame =
-    "wait-input\nclick-com 133\nwait-input\nclick-com 134\nwait-input\n"
-    "set BuSingen[*][*] 0\nclick-city 7\nwait-input\nclick-com 17\nwait-input\n"
-    "set NowKun 7\nset KunKane[7] 9000\nset GameMode 0\nset WindowState 1000\n"
-    "set ComOK[1] 1\nset ComOK[2] 1\nset ComOK[3] 1\nset ComOK[4] 1\nset ComOK[5] 1\n"
-    "set ComOK[6] 1\nset KunKougekiHei[7] 6000\n";
 
 // Lords 7 and 8 alone; `mine` the cities of lord 7 (the others are 8's), `capital` his capital.
 std::string TwoLordsLeft(const std::vector<int>& mine, int capital) {
@@ -41,9 +32,7 @@ std::string HeTakesTheLastCity() {
   for (int c = 1; c <= 21; ++c)
     if (c != 8) mine.push_back(c);
   return TwoLordsLeft(mine, 11) +
-         "click-com 1\nwait-input\nclick-city 8\nwait-input\nclick-com 17\nwait-input\n"
-         "click-com 54\nwait-input\nclick-com 69\nwait-input\nclick-com 53\nwait-input\n"
-         "click-com 60\nclick-com 64\nclick-com 65\nwait-input\n"
+         kDeclare + kFill +
          "war-result 31\nclick-com 51\nwait-input\nclick-com 226\nwait-input\n"
          "dump prisoners\n"
          "click-com 18\nwait-input\n";
@@ -52,27 +41,9 @@ std::string HeTakesTheLastCity() {
 // The roll's pairs come every 5.6 s from its first tick: 0.5 s in, 3 s held, 0.5 s out, 1.6 s.
 constexpr int kPairPeriod = 5600;
 
-struct EndingProgram : ::testing::Test {
-  GameCopy game;
-  ProgramRun run;
-
-  void Run(const std::string& script) {
-    std::string text = kNewGame;
-    std::istringstream in(script);
-    for (std::string line; std::getline(in, line);) {
-      if (line.rfind("dump ", 0) == 0) line = "dump " + game / (line.substr(5) + ".json");
-      text += line + "\n";
-    }
-    game.Write("script.txt", text);
-    std::filesystem::create_directories(ShotsFolder());
-    run = RunProgram(game.Program(),
-                     {"--headless", "--game-dir", game.path(), "--seed", "7", "--script",
-                      game / "script.txt", "--trace", game / "trace.jsonl", "--shots",
-                      ShotsFolder().string(), "--dump-state", game / "end.json",
-                      "--check-invariants"},
-                     game / "output.txt");
-  }
-  std::string Dump(const std::string& name) { return ReadFile(game / (name + ".json")); }
+// Each test checks the program's status itself, and reads the state it leaves behind.
+struct EndingProgram : PlayerWarProgram {
+  void Run(const std::string& script) { Launch(script, true, {"--dump-state", game / "end.json"}); }
   std::vector<std::string> Music() {
     std::vector<std::string> commands;
     std::istringstream lines(ReadFile(game / "trace.jsonl"));

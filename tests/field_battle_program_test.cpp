@@ -15,12 +15,7 @@ using FieldBattleProgram = PlayerWarProgram;
 
 // Sixty thousand men on each side, 曹操's bought with his gold.
 const std::string kLargeArmies =
-    "set KunKougekiHei[7] 60000\nset KunKane[7] 30000\nset KunKougekiHei[8] 60000\n"
-    "set KunShubiHei[8] 30000\n" +
-    kDeclare +
-    "click-com 54\nwait-input\nclick-com 69\nwait-input\nclick-com 53\nwait-input\n"
-    "click-com 60\nclick-com 60\nclick-com 60\nclick-com 60\nclick-com 60\nclick-com 60\n"
-    "click-com 64\nclick-com 65\nwait-input\nclick-com 51\nwait-input\n";
+    kLargeArmiesDeclared + kCommanderAndWing + kEveryMan + "click-com 51\nwait-input\n";
 
 TEST_F(FieldBattleProgram, LargeArmiesFightOnUntilTheDaysRunOut) {
   std::string script = kLargeArmies +

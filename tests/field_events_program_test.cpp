@@ -21,31 +21,9 @@ constexpr int kFoesOfficer = 50; // 董卓's first officer, slot 5
 constexpr int kReliefGeneral = 1;
 
 // 曹操's army: 曹仁 in command, a left wing, an officer in slot 5, sixty thousand men.
-const std::string kArmyWithAnOfficer =
-    "set KunKougekiHei[7] 60000\nset KunKane[7] 30000\nset KunKougekiHei[8] 60000\n"
-    "set KunShubiHei[8] 30000\n" +
-    kDeclare +
-    "click-com 54\nwait-input\nclick-com 69\nwait-input\nclick-com 53\nwait-input\n"
-    "click-com 72\nwait-input\nclick-com 53\nwait-input\n"
-    "click-com 60\nclick-com 60\nclick-com 60\nclick-com 60\nclick-com 60\nclick-com 60\n"
-    "click-com 64\nclick-com 65\nwait-input\nclick-com 51\nwait-input\n";
-
-struct Speech {
-  int mode, speaker, side;
-};
-
-std::vector<Speech> Speeches(const std::string& trace) {
-  std::vector<Speech> out;
-  std::istringstream lines(trace);
-  auto number = [](const std::string& line, const std::string& key) {
-    return std::stoi(line.substr(line.find("\"" + key + "\":") + key.size() + 3));
-  };
-  for (std::string line; std::getline(lines, line);) {
-    if (!Has(line, "\"ev\":\"speech\"")) continue;
-    out.push_back({number(line, "mode"), number(line, "speaker"), number(line, "side")});
-  }
-  return out;
-}
+const std::string kArmyWithAnOfficer = kLargeArmiesDeclared + kCommanderAndWing +
+                                       "click-com 72\nwait-input\nclick-com 53\nwait-input\n" +
+                                       kEveryMan + "click-com 51\nwait-input\n";
 
 TEST_F(FieldEventsProgram, AReliefForceArrivesAndTwoEagerOfficersFightItOut) {
   Run(kArmyWithAnOfficer + "dump before\n" +
@@ -59,7 +37,7 @@ TEST_F(FieldEventsProgram, AReliefForceArrivesAndTwoEagerOfficersFightItOut) {
   ASSERT_EQ(Field(before, "YasenPhase"), 150) << "the player's first slot";
 
   std::vector<Speech> events;
-  for (const Speech& s : Speeches(ReadFile(game / "trace.jsonl")))
+  for (const Speech& s : Speeches())
     if ((s.mode >= 396 && s.mode <= 400) || (s.mode >= 505 && s.mode <= 516) ||
         (s.mode >= 751 && s.mode <= 759))
       events.push_back(s);

@@ -21,17 +21,6 @@ const std::string kToTheNight = kDeclare + kFill +
                                 "click-com 51\nwait-input\n"
                                 "set YasenPhase 950\nclick-com 203\nwait-input\n";
 
-// The speech modes of the trace, in order.
-std::vector<int> SpeechModes(const std::string& trace) {
-  std::vector<int> modes;
-  std::istringstream lines(trace);
-  for (std::string line; std::getline(lines, line);) {
-    if (!Has(line, "\"ev\":\"speech\"")) continue;
-    modes.push_back(std::stoi(line.substr(line.find("\"mode\":") + 7)));
-  }
-  return modes;
-}
-
 // Where `x` first stands in `v` from position `from` on, or v.size() when it is not there.
 std::size_t Find(const std::vector<int>& v, int x, std::size_t from = 0) {
   for (std::size_t i = from; i < v.size(); ++i)
@@ -70,7 +59,8 @@ TEST_F(NightProgram, ThePlayerStaysTheCommandersChooseAndTheDawnFollows) {
 
   // After the nightfall's words both commanders announce their plans, the player's first, and
   // the dawn's words follow.
-  const std::vector<int> modes = SpeechModes(ReadFile(game / "trace.jsonl"));
+  std::vector<int> modes;
+  for (const Speech& s : Speeches()) modes.push_back(s.mode);
   const std::size_t nightfall = Find(modes, 504);
   ASSERT_LT(nightfall, modes.size());
   const std::size_t mine = Find(modes, 800 + plans[7], nightfall);

@@ -15,28 +15,9 @@ using PlansProgram = PlayerWarProgram;
 // 曹操's large army before 洛陽, with 荀彧 as its strategist; every strategist knows only
 // 士気減大, and every other is made too dull to see through it or to plot himself.
 const std::string kWithAStrategist =
-    "set KunKougekiHei[7] 60000\nset KunKane[7] 30000\nset KunKougekiHei[8] 60000\n"
-    "set KunShubiHei[8] 30000\n" +
-    kDeclare +
-    "click-com 54\nwait-input\nclick-com 69\nwait-input\nclick-com 53\nwait-input\n"
-    "click-com 60\nclick-com 60\nclick-com 60\nclick-com 60\nclick-com 60\nclick-com 60\n"
-    "click-com 64\nclick-com 65\nwait-input\nclick-com 71\nwait-input\nclick-com 53\n"
-    "wait-input\nset BuKeiryaku[*][*] 6\nset BuGunshi[*] 0\nset BuGunshi[36] 6\nclick-com 51\nwait-input\n";
-
-// The trace's speeches in order, each as "mode speaker side".
-std::vector<std::string> Speeches(const std::string& trace) {
-  std::vector<std::string> out;
-  std::istringstream lines(trace);
-  for (std::string line; std::getline(lines, line);) {
-    if (!Has(line, "\"ev\":\"speech\"")) continue;
-    auto value = [&line](const std::string& key) {
-      const std::size_t at = line.find("\"" + key + "\":") + key.size() + 3;
-      return std::to_string(std::stoi(line.substr(at)));
-    };
-    out.push_back(value("mode") + " " + value("speaker") + " " + value("side"));
-  }
-  return out;
-}
+    kLargeArmiesDeclared + kCommanderAndWing + kEveryMan +
+    "click-com 71\nwait-input\nclick-com 53\nwait-input\n"
+    "set BuKeiryaku[*][*] 6\nset BuGunshi[*] 0\nset BuGunshi[36] 6\nclick-com 51\nwait-input\n";
 
 TEST_F(PlansProgram, TheStrategistsPlanIsProposedAdoptedAndCarriedOut) {
   std::string script = kWithAStrategist +
@@ -63,7 +44,11 @@ TEST_F(PlansProgram, TheStrategistsPlanIsProposedAdoptedAndCarriedOut) {
   EXPECT_EQ(Field(adopted, "GameMode"), 500);
 
   // 荀彧 (36) proposed it, said it was adopted, and carried it out; 董卓's side answered.
-  const std::vector<std::string> said = Speeches(ReadFile(game / "trace.jsonl"));
+  // Each speech as "mode speaker side".
+  std::vector<std::string> said;
+  for (const Speech& s : Speeches())
+    said.push_back(std::to_string(s.mode) + " " + std::to_string(s.speaker) + " " +
+                   std::to_string(s.side));
   const std::string proposal = std::to_string(900 + plan) + " 36 7";
   auto at = [&said](const std::string& s, std::size_t from = 0) {
     return std::size_t(std::find(said.begin() + long(from), said.end(), s) - said.begin());

@@ -25,18 +25,33 @@ inline const std::string kPrelude =
 // The war command on city 8 up to the sortie window.
 inline const std::string kDeclare =
     "click-com 1\nwait-input\nclick-city 8\nwait-input\nclick-com 17\nwait-input\n";
-// The commander from the second row (a general, not the lord, who is listed first), the left
-// wing from the first row of its own list,
-// ten thousand troops asked for (six thousand are there) and eleven arrows.
+// The commander from the second row (a general, not the lord, who is listed first) and the left
+// wing from the first row of its own list.
+inline const std::string kCommanderAndWing =
+    "click-com 54\nwait-input\nclick-com 69\nwait-input\nclick-com 53\nwait-input\n";
+// The commander and the wing, ten thousand troops asked for (six thousand are there) and eleven
+// arrows.
 inline const std::string kFill =
-    "click-com 54\nwait-input\nclick-com 69\nwait-input\nclick-com 53\nwait-input\n"
-    "click-com 60\nclick-com 64\nclick-com 65\nwait-input\n";
+    kCommanderAndWing + "click-com 60\nclick-com 64\nclick-com 65\nwait-input\n";
 
+// Sixty thousand men on each side, 曹操's bought with his gold, and the war declared on 洛陽.
+inline const std::string kLargeArmiesDeclared =
+    "set KunKougekiHei[7] 60000\nset KunKane[7] 30000\nset KunKougekiHei[8] 60000\n"
+    "set KunShubiHei[8] 30000\n" +
+    kDeclare;
+// Every man of the sixty thousand sent out, with eleven arrows.
+inline const std::string kEveryMan =
+    "click-com 60\nclick-com 60\nclick-com 60\nclick-com 60\nclick-com 60\nclick-com 60\n"
+    "click-com 64\nclick-com 65\nwait-input\n";
 
 struct PlayerWarProgram : ::testing::Test {
   GameCopy game;
+  ProgramRun run;
 
-  void Run(const std::string& script, bool checks = true) {
+  // Runs the prelude and `script`, with `extra` arguments after the usual ones; the status is
+  // left in `run`.
+  void Launch(const std::string& script, bool checks = true,
+              const std::vector<std::string>& extra = {}) {
     std::string text = kPrelude;
     std::istringstream in(script);
     for (std::string line; std::getline(in, line);) {
@@ -49,7 +64,11 @@ struct PlayerWarProgram : ::testing::Test {
                                      "--script", game / "script.txt", "--trace",
                                      game / "trace.jsonl", "--shots", ShotsFolder().string()};
     if (checks) args.push_back("--check-invariants");
-    ProgramRun run = RunProgram(game.Program(), args, game / "output.txt");
+    args.insert(args.end(), extra.begin(), extra.end());
+    run = RunProgram(game.Program(), args, game / "output.txt");
+  }
+  void Run(const std::string& script, bool checks = true) {
+    Launch(script, checks);
     ASSERT_EQ(run.status, 0) << run.output;
   }
   std::string Dump(const std::string& name) { return ReadFile(game / (name + ".json")); }
@@ -62,6 +81,22 @@ struct PlayerWarProgram : ::testing::Test {
       results.push_back(std::stoi(line.substr(line.find("\"result\":") + 9)));
     }
     return results;
+  }
+  // The speeches of the trace, in order: who spoke (his side's lord) and on what occasion.
+  struct Speech {
+    int mode, speaker, side;
+  };
+  std::vector<Speech> Speeches() {
+    std::vector<Speech> out;
+    std::istringstream lines(ReadFile(game / "trace.jsonl"));
+    auto number = [](const std::string& line, const std::string& key) {
+      return std::stoi(line.substr(line.find("\"" + key + "\":") + key.size() + 3));
+    };
+    for (std::string line; std::getline(lines, line);) {
+      if (!Has(line, "\"ev\":\"speech\"")) continue;
+      out.push_back({number(line, "mode"), number(line, "speaker"), number(line, "side")});
+    }
+    return out;
   }
 };
 

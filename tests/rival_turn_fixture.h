@@ -87,12 +87,6 @@ struct RivalTurn : RecordedScenes {
     }
     return true;
   }
-  static void Keep(const plat::Surface& screen, const std::string& name) {
-    const std::filesystem::path shots =
-        std::filesystem::path(VELMORA_GAME_DIR).parent_path() / "shots";
-    std::filesystem::create_directories(shots);
-    EXPECT_TRUE(plat::SavePng((shots / (name + ".png")).string(), screen)) << name;
-  }
 };
 
 }  // namespace rival_turn

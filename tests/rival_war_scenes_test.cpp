@@ -25,11 +25,6 @@ namespace {
 using velmora::F;
 
 struct RivalWarScenes : RecordedScenes {
-  static void Keep(const plat::Surface& screen, const std::string& name) {
-    const auto shots = std::filesystem::path(VELMORA_GAME_DIR).parent_path() / "shots";
-    std::filesystem::create_directories(shots);
-    EXPECT_TRUE(plat::SavePng((shots / (name + ".png")).string(), screen)) << name;
-  }
 };
 
 TEST_F(RivalWarScenes, ALordFallsBeforeThePlayersEyesAndTheMonthGoesOn) {

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
-#include <string>
-
+#include "dump_fields.h"
 #include "game_fixture.h"
+#include "platform/image_io.h"
 #include "platform/surface.h"
 #include "shell/game_hooks.h"
 
@@ -53,5 +55,10 @@ struct RecordedScenes : GameFixture {
         events.push_back("s" + std::to_string(value("\"n\":")));
     }
     return events;
+  }
+  // Keeps `screen` beside the built game, for a look at what the player saw.
+  static void Keep(const plat::Surface& screen, const std::string& name) {
+    std::filesystem::create_directories(ShotsFolder());
+    EXPECT_TRUE(plat::SavePng((ShotsFolder() / (name + ".png")).string(), screen)) << name;
   }
 };

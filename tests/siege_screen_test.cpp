@@ -72,11 +72,6 @@ struct SiegeScreen : RecordedScenes {
     F.ShikiMeter[def] = 3;
   }
 
-  static void Keep(const Surface& screen, const std::string& name) {
-    const auto shots = std::filesystem::path(VELMORA_GAME_DIR).parent_path() / "shots";
-    std::filesystem::create_directories(shots);
-    EXPECT_TRUE(plat::SavePng((shots / (name + ".png")).string(), screen)) << name;
-  }
 
   // Pixels of the rectangle that differ from the magenta the work buffer was filled with.
   static int Drawn(int x, int y, int w, int h) {

@@ -17,6 +17,7 @@
 #include "dump_fields.h"
 #include "game_fixture.h"
 #include "scenes/speech_lines.h"
+#include "speech_box.h"
 #include "state/form1.h"
 #include "state/launch.h"
 #include "state/roster_bounds.h"
@@ -47,23 +48,6 @@ std::string DataFolder() {
 std::string ShippedFile(std::string_view file) {
   std::string name(file.substr(file.find('\\') + 1));
   return ReadFile(DataFolder() + "/speech/" + name);
-}
-
-// The columns and rows where a colour stands on ChipT (within `in`), as a box; empty when it
-// stands nowhere.
-struct Box {
-  int x1 = 1 << 20, y1 = 1 << 20, x2 = -1, y2 = -1;
-  bool empty() const { return x2 < 0; }
-};
-constexpr Box kWholeWindow{0, 0, kSpeechW - 1, kSpeechH - 1};
-Box Where(plat::Pixel colour, Box in = kWholeWindow) {
-  Box b;
-  const plat::Surface& t = U.ChipT;
-  for (int y = in.y1; y <= in.y2; ++y)
-    for (int x = in.x1; x <= in.x2; ++x)
-      if (t.at(x, y) == colour)
-        b = {std::min(b.x1, x), std::min(b.y1, y), std::max(b.x2, x), std::max(b.y2, y)};
-  return b;
 }
 
 class Speech : public GameFixture {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dump_fields.h"
 #include "run_program.h"
 #include "scenes/staff_credits.h"
 #include "screens/staff_roll.h"
@@ -16,10 +17,6 @@
 namespace {
 
 using velmora::AuthoredLineTable;
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string all;

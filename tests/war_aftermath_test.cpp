@@ -137,17 +137,11 @@ class PlayersAftermath : public GameFixture {
   // Until the game waits for the player, or hands the month back to the strategy clock (which
   // is left to run no further: the music is off, so nothing else ticks).
   void Run() { ASSERT_TRUE(loop.RunUntilIdle(velmora::SenryakuTimer, 600000)); }
-  void Click(int n) {
-    int x = 0, y = 0;
-    ASSERT_TRUE(velmora::CommandCentre(n, x, y)) << "command " << n << " in mode " << F.GameMode;
-    ClickAt(x, y);
-    Run();
-  }
   // A click on command n, left waiting for the loop.
-  void Post(int n) {
-    int x = 0, y = 0;
-    ASSERT_TRUE(velmora::CommandCentre(n, x, y)) << "command " << n << " in mode " << F.GameMode;
-    ClickAt(x, y);
+  void Post(int n) { ASSERT_TRUE(ClickCommand(n)) << "command " << n << " in mode " << F.GameMode; }
+  void Click(int n) {
+    ASSERT_NO_FATAL_FAILURE(Post(n));
+    Run();
   }
   std::set<int> ModesSeen() {
     std::set<int> modes;

@@ -4,11 +4,11 @@
 #include "battle/siege_scenes.h"
 #include "draw/drawing.h"
 #include "state/form1.h"
+#include "state/war_fields.h"
 
 namespace velmora {
 
 void BattleScreenScene() {
-  constexpr int kFieldBattle = 2;
   if (F.SenKeitai == kFieldBattle) {
     YasenBase();
     MasuTensou(2, 1, 0, 0, 48, 36);

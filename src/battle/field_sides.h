@@ -3,6 +3,7 @@
 #pragma once
 
 #include "state/form1.h"
+#include "state/war_fields.h"
 
 namespace velmora {
 
@@ -14,8 +15,6 @@ inline constexpr int kMirrorX = 544;
 inline int SideOf(int lord) { return lord == F.KouKun ? kAttackerSide : kDefenderSide; }
 inline int LordOfSide(int side) { return side == kAttackerSide ? F.KouKun : F.ShuKun; }
 
-// A battle in the field (kind 2), rather than at the walls of a city.
-inline bool IsFieldBattle() { return F.SenKeitai == 2; }
 
 // Calls draw(side) for the sides `which` names (1, 2, or 3 for both, the attacker first).
 template <class Draw>

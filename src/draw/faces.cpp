@@ -7,6 +7,7 @@
 #include "draw/ui.h"
 #include "state/form1.h"
 #include "state/modes.h"
+#include "state/war_fields.h"
 
 namespace velmora {
 namespace {
@@ -54,7 +55,7 @@ int FacePictureNumber(int Bu1) {
   int number = Bu1;
   if (Bu1 == 40) {
     if (F.BuFuman[40] > 14) number = 207;
-    if (F.SenKeitai == 2 || F.WindowState == kWindowFieldBattle || F.WindowState == kWindowWarStart) number = 208;
+    if (IsFieldBattle() || F.WindowState == kWindowFieldBattle || F.WindowState == kWindowWarStart) number = 208;
     if (F.GameMode == kModeWarResultOnce) number = 40;
   }
   if (F.SakasaFlg) number = 209;

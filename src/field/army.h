@@ -32,5 +32,16 @@ inline i32* TerrainPool(int t) {
   if (t < kTerrainPlain || t > kTerrainBurning || F.SelTo > kToshiLast) return nullptr;
   return &F.ChikeiSuu[t][F.SelTo];
 }
+// Whether a tile of terrain `t` is still in the battle city's pool.
+inline bool HasTileLeft(int t) {
+  const i32* pool = TerrainPool(t);
+  return pool != nullptr && *pool > 0;
+}
+// Whether a move to "any other terrain" can find one: a tile of 1..4 other than `except`.
+inline bool OtherTileLeft(int except) {
+  for (int t = kTerrainPlain; t <= kTerrainForest; ++t)
+    if (t != except && HasTileLeft(t)) return true;
+  return false;
+}
 
 }  // namespace velmora

@@ -1,13 +1,11 @@
 #include "field/battle_end.h"
 
 #include "state/form1.h"
+#include "state/war_fields.h"
 
 namespace velmora {
 
 namespace {
-
-bool PlayerAttacks() { return F.KouKun == F.MyKun; }
-bool FieldBattle() { return F.SenKeitai == 2; }
 
 // The end chains after a plan's annihilation: 300 for a war the defender wins, 400 for one the
 // attacker wins (his code is converted before the prisoners).
@@ -19,7 +17,7 @@ int ZenmetsuCheck() {
   const int kou = F.KouKun, shu = F.ShuKun;
   // Both sides checked, the defender first: when both are beaten in the same check, the
   // defender's defeat is the result.
-  if (FieldBattle()) {
+  if (IsFieldBattle()) {
     if (F.ShutsuHei[shu] <= 0 || F.Shiki[shu] <= 0) return PlayerAttacks() ? 32 : 2;
     if (F.ShutsuHei[kou] <= 0 || F.Shiki[kou] <= 0) return PlayerAttacks() ? 22 : 12;
     return 0;
@@ -47,7 +45,7 @@ int Taikyaku(int kun) {
 }
 
 int Jikangire() {
-  if (FieldBattle()) return PlayerAttacks() ? 72 : 62;
+  if (IsFieldBattle()) return PlayerAttacks() ? 72 : 62;
   return PlayerAttacks() ? 71 : 61;
 }
 

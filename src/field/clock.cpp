@@ -1,31 +1,12 @@
 #include "field/clock.h"
 
-#include <algorithm>
-
 #include "field/combat.h"
+#include "field/duels.h"
 #include "field/order_codes.h"
 #include "state/conventions.h"
 #include "state/form1.h"
 
 namespace velmora {
-
-namespace {
-
-// A duel costs 2 of an officer's vigour; at 2 or less he no longer seeks one.
-constexpr int kTiredDuellist = 2;
-constexpr int kEagerToDuel = 100;
-
-// Officers of the side that has just acted grow eager for a duel.
-void GrowEagerness(int side) {
-  for (int s = 5; s <= 8; ++s) {
-    const int bu = F.ButaiBu[s][side];
-    if (bu == 0 || F.IkkiTairyoku[bu] <= kTiredDuellist) continue;
-    const int grow = Rng().Between1And(F.IkkiTairyoku[bu] + F.BuBuyuu[bu] + F.BuSekkyoku[bu]);
-    F.IkkiYoku[bu] = i16(std::min(F.IkkiYoku[bu] + grow, kEagerToDuel));
-  }
-}
-
-}  // namespace
 
 void KoushuKoutai() {
   const int side = F.KoudouKun;

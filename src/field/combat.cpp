@@ -38,15 +38,18 @@ bool Defends(int order) { return order == kOrderDefend || order == kOrderDefendC
 
 }  // namespace
 
+int MoraleFactor(int shikiMeter) { return Factor({10, 12, 15, 19, 20}, shikiMeter); }
+int FormationFactor(int jin) { return Factor({20, 15, 12, 11, 10}, jin); }
+
 int YasenAttack() {
   const int a = F.KoudouKun, b = F.AiteKun;
   // The base blow is reckoned in the old whole-number width; the factors in double.
   const i16 p = i16((F.ButaiShogun[a] - F.HirouMeter[a] + 6) * 8);
-  const int c = Factor({10, 12, 15, 19, 20}, F.ShikiMeter[a]);
+  const int c = MoraleFactor(F.ShikiMeter[a]);
   const int e = Factor({10, 12, 15, 20}, F.TosshutsuSuu[a]);
   const int g = Factor({10, 9, 6, 3}, F.KonranSuu[a]);
   const int l = Factor({10, 12, 15, 20}, F.KonranSuu[b]);
-  const int m = Factor({20, 15, 12, 11, 10}, F.Jin[b]);
+  const int m = FormationFactor(F.Jin[b]);
   const int order = F.Meirei[a];
   int o = 0;
   if (order == kOrderEncircle)

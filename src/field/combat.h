@@ -9,6 +9,10 @@ namespace velmora {
 //
 // The soldiers the acting side's attack kills (KoudouKun against AiteKun).
 int YasenAttack();
+// The factors of a blow, in tenths: the striker's morale meter, and the formation of the side
+// struck (the tighter it holds, the less the blow tells). By day and by night alike.
+int MoraleFactor(int shikiMeter);
+int FormationFactor(int jin);
 // The soldiers the acting side's volley kills.
 int YumiAttack();
 // The fatigue of the acting side's order (all but rest).

@@ -31,10 +31,8 @@ bool LastSlotsBeforeNight() { return F.YasenPhase == 900 || F.YasenPhase == 950;
 
 bool DrawsBack(int order) {
   return order == kOrderFallBackReform || order == kOrderFallBackArrows ||
-         (order >= kOrderRestNext && order <= kOrderArrowsNext);
+         IsNextTimeOrder(order);
 }
-
-bool NextTimeOrder(int order) { return order >= kOrderRestNext && order <= kOrderArrowsNext; }
 
 }  // namespace
 
@@ -60,7 +58,7 @@ int YuusenAlgo() {
   if (last == kOrderMoveNext) return kOrderMove;
   if (last == kOrderArrowsNext) return kOrderArrows;
   // The enemy draws back: shoot after him while the arrows last, else take the breath.
-  if (NextTimeOrder(F.Meirei[b])) return F.Yumiya[a] > 0 ? kOrderArrows : kOrderRest;
+  if (IsNextTimeOrder(F.Meirei[b])) return F.Yumiya[a] > 0 ? kOrderArrows : kOrderRest;
   return 0;
 }
 
@@ -68,8 +66,8 @@ int kariSakuKahi(int order) {
   // An encircled army cannot draw back; it attacks instead.
   if (DrawsBack(order) && F.Meirei[SideB()] == kOrderEncircle)
     return Rng().Between1And(100) > 30 ? kOrderAllOut : kOrderCharge;
-  if (NextTimeOrder(order) && LastSlotsBeforeNight()) return kOrderAttack;
-  if (NextTimeOrder(order) && F.KonranSuu[SideA()] > 0) return kOrderCalm;
+  if (IsNextTimeOrder(order) && LastSlotsBeforeNight()) return kOrderAttack;
+  if (IsNextTimeOrder(order) && F.KonranSuu[SideA()] > 0) return kOrderCalm;
   return order;
 }
 

@@ -45,11 +45,6 @@ inline int ChiefShogun() { return ShogunOf(ChiefOfA()); }
 inline bool Apart() { return !ArmiesEngaged(); }
 // The terrain the 大将 of `side` fights best on (0 none).
 inline int FavouriteGround(int side) { return F.BuHeishu[TaishouOf(side)]; }
-// Tiles of terrain `t` still in the battle city's pool.
-inline int TilesLeft(int t) {
-  const i32* pool = TerrainPool(t);
-  return pool == nullptr ? 0 : *pool;
-}
 // A roll 1..10 of the tactic table.
 inline int TableRoll() { return Rng().Between1And(10); }
 // JinkeiAlgo1(roll, T, situation): the order the tactic type takes (0 = none).

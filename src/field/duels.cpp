@@ -11,6 +11,7 @@
 #include "state/conventions.h"
 #include "state/derived.h"
 #include "state/form1.h"
+#include "war/prisoners.h"
 
 namespace velmora {
 namespace {
@@ -54,16 +55,17 @@ void EagernessAfterTheDuel(int challenger, int challenged) {
   }
 }
 
-// The loser goes into the winner's prisoners. A full list lets him go free rather than lose
-// him: he stays in his slot, as with any capture.
-bool TakenPrisoner(int bu) {
-  const int w = F.IkkiShouKun;
-  if (F.HokakuSuu[w] >= int(F.HokakuBu.size()) - 1) return false;
-  F.HokakuBu[++F.HokakuSuu[w]][w] = i16(bu);
-  return true;
-}
-
 }  // namespace
+
+void GrowEagerness(int side) {
+  for (int s = kFirstOfficer; s <= kLastOfficer; ++s) {
+    const int bu = F.ButaiBu[s][side];
+    // An officer with no more vigour than a duel costs no longer seeks one.
+    if (bu == 0 || F.IkkiTairyoku[bu] <= kVigourSpent) continue;
+    const int grow = Rng().Between1And(F.IkkiTairyoku[bu] + F.BuBuyuu[bu] + F.BuSekkyoku[bu]);
+    F.IkkiYoku[bu] = i16(std::min(F.IkkiYoku[bu] + grow, kEagerToDuel));
+  }
+}
 
 int Ikkicheck(int lord) {
   for (int s = kFirstOfficer; s <= kLastOfficer; ++s) {
@@ -121,7 +123,8 @@ void IkkiuchiEnd(int how) {
   const int loser = SlotGeneral(F.IkkiHaiIchi, l);
   if (how == kLoserTaken) {
     F.KoukaHyouji = defenderWon ? 12 : 11;
-    if (loser != 0 && !TakenPrisoner(loser)) return;
+    // A full list of prisoners lets him go free rather than lose him: he stays in his slot.
+    if (loser != 0 && !TakePrisoner(w, loser)) return;
   } else {
     F.KoukaHyouji = defenderWon ? 2 : 1;
   }

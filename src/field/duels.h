@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+// Officers of the side that has just acted grow eager for a duel; at each change of turn.
+void GrowEagerness(int side);
 // The slot 5..8 of the lord's first officer eager for a duel (IkkiYoku 100), or 0.
 int Ikkicheck(int lord);
 // Both sides have an eager officer: the duel is set up (IkkiKun1..IkkiSei) and true.

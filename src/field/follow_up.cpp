@@ -16,9 +16,6 @@
 namespace velmora {
 namespace {
 
-// The step machine marks a result as shown with this value in Kahi.
-constexpr int kShown = 99;
-
 void Show(int message, int side, int speaker, int redraw) {
   F.Kahi = 1;
   F.GameMode = i16(message);
@@ -194,7 +191,7 @@ void TsuikaCheck() {
     return;
   }
   // One effect per order: the call after it was shown only clears the mark.
-  if (F.Kahi == kShown) {
+  if (F.Kahi == kFollowUpShown) {
     F.Kahi = 0;
     return;
   }

@@ -5,6 +5,10 @@
 
 namespace velmora {
 
+// The step machine marks a follow-up as shown with this value in Kahi: the next call of
+// TsuikaCheck only clears the mark.
+inline constexpr int kFollowUpShown = 99;
+
 void TsuikaCheck();
 void DeruCheck();
 

@@ -10,8 +10,7 @@ namespace {
 
 bool FavouriteGroundDone(int s) {
   const int favourite = F.BuHeishu[TaishouOf(s)];
-  const i32* pool = TerrainPool(favourite);
-  return F.Chikei[s] == favourite || pool == nullptr || *pool <= 0;
+  return F.Chikei[s] == favourite || !HasTileLeft(favourite);
 }
 
 // Strengthening the wing only answers an enemy that keeps striking at it.

@@ -4,14 +4,13 @@
 #include "field/combat.h"
 #include "state/conventions.h"
 #include "state/form1.h"
+#include "state/war_fields.h"
 #include "war/player_army.h"
 
 namespace velmora {
 namespace {
 
 LossView gView;
-
-bool FieldBattle() { return F.SenKeitai == 2; }
 
 // The chart counts casualties by side: 0 the attacker, 1 the defender.
 int ChartSide(int lord) { return lord == F.ShuKun ? 1 : 0; }
@@ -22,7 +21,7 @@ int ChartSide(int lord) { return lord == F.ShuKun ? 1 : 0; }
 // one in five is wounded; at the walls no one can go over.
 void SishaFuriwake2() {
   const int v = F.HigaiKun;
-  if (FieldBattle()) {
+  if (IsFieldBattle()) {
     switch (Rng().Between1And(5)) {
       case 1: ++F.HoryoHei[F.UchiteKun]; break;
       case 2: ++F.FushouKei[v]; break;
@@ -66,7 +65,7 @@ void HeisiShometsu() {
       F.Higai[v] = 0;
       return;
     }
-    if (FieldBattle() && gView.nextFront) gView.nextFront(v);
+    if (IsFieldBattle() && gView.nextFront) gView.nextFront(v);
   }
 }
 

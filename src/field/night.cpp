@@ -5,11 +5,10 @@
 // reads the other's intent best chooses knowing it.
 #include "field/night.h"
 
-#include <initializer_list>
-
 #include "field/battle_end.h"
 #include "field/chance.h"
 #include "field/clock.h"
+#include "field/combat.h"
 #include "field/steps.h"
 #include "state/conventions.h"
 #include "state/derived.h"
@@ -79,13 +78,6 @@ void Rest(int A) {
   int r = int(Floor(double(F.Hirou[A]) / 4 * 3));
   if (r < 20) r = 20;
   F.Hirou[A] = i16(F.Hirou[A] > r ? F.Hirou[A] - r : 0);
-}
-
-int Factor(std::initializer_list<int> table, int level) {
-  const int last = int(table.size()) - 1;
-  if (level < 0) level = 0;
-  if (level > last) level = last;
-  return table.begin()[level];
 }
 
 bool Show(int step) {
@@ -186,8 +178,8 @@ void YoruMeireiJikkou(int A, int B) {
 int YoruAttack(int A, int B) {
   // The base blow is reckoned in the old whole-number width; the factors in double.
   const i16 p = i16((F.ButaiShogun[A] - F.HirouMeter[A] + 6) * 10);
-  const int c = Factor({10, 12, 15, 19, 20}, F.ShikiMeter[A]);
-  const int d = Factor({20, 15, 12, 11, 10}, F.Jin[B]);
+  const int c = MoraleFactor(F.ShikiMeter[A]);
+  const int d = FormationFactor(F.Jin[B]);
   return int(RoundHalfEven(double(p) * c / 10 * d / 10));
 }
 

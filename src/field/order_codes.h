@@ -40,6 +40,10 @@ inline constexpr int kOrderParry = 57;            // 受け流し
 inline constexpr int kOrderDefend = 61;           // 防御
 inline constexpr int kOrderDefendCounter = 62;    // 防御反撃
 inline constexpr int kOrderPlan = 70;             // 軍師計略: the strategist's plan
+// The orders 11..14 draw the army back now and are carried out on its next turn.
+inline constexpr bool IsNextTimeOrder(int order) {
+  return order >= kOrderRestNext && order <= kOrderArrowsNext;
+}
 // Not an order: the commander's choice to leave the field.
 inline constexpr int kOrderRetreat = 99;
 

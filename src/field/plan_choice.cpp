@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "field/army.h"
 #include "field/order_codes.h"
 #include "field/plans.h"
 #include "state/conventions.h"
@@ -22,11 +23,8 @@ constexpr char kTurnsBySlot[] = "11111111222223334455";
 int A() { return F.KoudouKun; }
 int B() { return F.AiteKun; }
 int Strategist() { return F.ButaiBu[kStrategistSlot][A()]; }
-int GeneralAt(int slot, int side) {
-  return slot >= 1 && slot <= 9 ? F.ButaiBu[slot][side] : 0;
-}
 // The enemy general the plan aims at.
-int Target() { return GeneralAt(F.NeraiIchi[A()], B()); }
+int Target() { return SlotGeneral(F.NeraiIchi[A()], B()); }
 
 // The terrain plan that fits the ground the enemy was driven onto.
 int TerrainPlanFor(int ground) {
@@ -149,7 +147,7 @@ int GunsiCheck() {
   const int a = A();
   const int before = F.ZenMeirei[a];
   // The orders carried out on the next turn leave no room for a plan.
-  const bool canPropose = Strategist() != 0 && !(before >= 11 && before <= 14);
+  const bool canPropose = Strategist() != 0 && !IsNextTimeOrder(before);
   if (before == kOrderPlan && F.KeiryakuJunbi[a] > 0) return KeiryakuFuka() == 1 ? 2 : 0;
   if (canPropose) {
     F.Keiryaku[a] = i16(SelectKeiryaku());

@@ -8,6 +8,7 @@
 #include "state/conventions.h"
 #include "state/derived.h"
 #include "state/form1.h"
+#include "war/prisoners.h"
 
 namespace velmora {
 
@@ -33,9 +34,7 @@ void SetMorale(int b, i16 morale) {
 // with him.
 void Capture(int a, int b, int slot, bool wingLeader) {
   const int bu = F.ButaiBu[slot][b];
-  if (bu == 0 || F.HokakuSuu[a] >= kHokakuBound) return;
-  ++F.HokakuSuu[a];
-  F.HokakuBu[F.HokakuSuu[a]][a] = i16(bu);
+  if (bu == 0 || !TakePrisoner(a, bu)) return;
   F.ButaiBu[slot][b] = 0;
   if (wingLeader) --F.ButaiSuu[b];
   SJoutaiCheck(a);

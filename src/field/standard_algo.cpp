@@ -10,15 +10,6 @@ using namespace decisions;
 
 namespace {
 
-
-// True when some tile other than `needed` is left, so the army can step off the ground the
-// enemy's plan needs.
-bool OtherGroundLeft(int needed) {
-  for (int t = kTerrainPlain; t <= kTerrainForest; ++t)
-    if (t != needed && TilesLeft(t) > 0) return true;
-  return false;
-}
-
 // The ground the enemy's plan `plan` needs A to stand on; 0 for a plan that needs none.
 int GroundThePlanNeeds(int plan) {
   switch (plan) {
@@ -53,7 +44,7 @@ int DriveForPlan() {
   if ((t != 2 && t != 4) || F.ShutsuHei[b] <= 4999) return 0;
   for (int slot = 20; slot >= 1; --slot) {
     const int ground = GroundForOwnPlan(F.BuKeiryaku[slot][ownStrategist]);
-    if (ground == 0 || F.Chikei[b] == ground || TilesLeft(ground) <= 0) continue;
+    if (ground == 0 || F.Chikei[b] == ground || !HasTileLeft(ground)) continue;
     F.IdouSaki[b] = u8(ground);
     F.OidashiFlg[a] = 1;
     return kOrderDrive;
@@ -70,14 +61,14 @@ int TaiouAlgo() {
   // The enemy's strategist prepares a plan: a shrewd 大将 leaves the ground it needs.
   if (F.Meirei[b] == kOrderPlan && Chance((s + 4) * (s + 4), 500)) {
     const int needed = GroundThePlanNeeds(F.Keiryaku[b]);
-    if (needed != 0 && OtherGroundLeft(needed)) {
+    if (needed != 0 && OtherTileLeft(needed)) {
       F.IdouSaki[a] = kMoveToAnyOther;
       return MoveAway();
     }
   }
   // Seek the favourite ground, unless the enemy has just driven A where it wants it.
   const bool wantsFavourite =
-      favourite != 0 && F.Chikei[a] != favourite && TilesLeft(favourite) > 0;
+      favourite != 0 && F.Chikei[a] != favourite && HasTileLeft(favourite);
   if (F.OidashiFlg[b] == 0) {
     if (Apart()) {
       if (wantsFavourite && Chance(s + 4, 10)) {
@@ -93,7 +84,7 @@ int TaiouAlgo() {
   // A strategist who can roll rocks wants the mountain.
   if (F.BuRakuseki[SlotGeneral(4, a)] != 0 && F.Chikei[a] != kTerrainMountain &&
       Chance((s + 4) * (s + 4), 100) && F.Chikei[a] != favourite &&
-      TilesLeft(kTerrainMountain) > 0) {
+      HasTileLeft(kTerrainMountain)) {
     F.IdouSaki[a] = kTerrainMountain;
     return MoveAway();
   }

@@ -215,7 +215,7 @@ bool Step() {
     case 31:
       TsuikaCheck();
       if (F.Kahi != 0) {
-        F.Kahi = 99;
+        F.Kahi = kFollowUpShown;
         return Show(31);
       }
       F.SingenJun = 0;

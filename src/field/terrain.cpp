@@ -9,21 +9,6 @@
 #include "state/form1.h"
 
 namespace velmora {
-namespace {
-
-bool HasTileLeft(int terrain) {
-  const i32* pool = TerrainPool(terrain);
-  return pool != nullptr && *pool > 0;
-}
-
-// Whether a move to "any other terrain" can find one: a tile of 1..4 that is not the side's own.
-bool OtherTileLeft(int present) {
-  for (int t = kTerrainPlain; t <= kTerrainForest; ++t)
-    if (t != present && HasTileLeft(t)) return true;
-  return false;
-}
-
-}  // namespace
 
 bool ChikeiIdou(int side, int terrain) {
   if (terrain < kTerrainPlain || terrain > kTerrainForest) return false;

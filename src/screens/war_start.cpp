@@ -17,6 +17,7 @@
 #include "state/derived.h"
 #include "state/form1.h"
 #include "state/modes.h"
+#include "state/war_fields.h"
 #include "war/player_army.h"
 #include "war/raise_army.h"
 
@@ -32,7 +33,7 @@ void DefenderChoice(int pause) {
 }
 
 void StartTheBattle() {
-  if (F.SenKeitai == 2) StartFieldBattle();
+  if (IsFieldBattle()) StartFieldBattle();
   else StartSiege();
 }
 

@@ -5,6 +5,7 @@
 #include "siege/siege_decisions.h"
 #include "state/form1.h"
 #include "state/modes.h"
+#include "state/war_fields.h"
 #include "war/prisoners.h"
 #include "war/war_results.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 // Command numbers of the siege: KoujouCom 1..5.
 constexpr int kForce = 1, kStarve = 3, kSurrender = 4, kRetreat = 5;
-
-bool PlayerAttacks() { return F.KouKun == F.MyKun; }
 
 // The war has thirty days: on the 31st the siege ends before anything is done that day.
 constexpr int kTimeUpDay = 31;

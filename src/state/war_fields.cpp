@@ -12,12 +12,9 @@ void ClearWarHensuu() {
   // The attacker's army slots are emptied; the defender's are left to the return of the
   // generals after the war, which empties both sides' slots as it gives the generals back.
   for (int s = 0; s <= 9; ++s) F.ButaiBu[s][F.KouKun] = 0;
-  // The battlefield's tiles the armies stood on go back, and its burnt forest grows again.
+  // The battlefield's tiles the armies stood on go back, and its burnt forest grows again: the
+  // city's fixed table holds no burning ground.
   ChikeiYomikomi(F.SelTo);
-  if (F.SelTo >= 1 && F.SelTo <= kToshiLast) {
-    F.ChikeiSuu[4][F.SelTo] += F.ChikeiSuu[5][F.SelTo];
-    F.ChikeiSuu[5][F.SelTo] = 0;
-  }
   F.KouKun = 0;
   F.ShuKun = 0;
   F.TekiKun = 0;

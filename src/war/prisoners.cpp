@@ -1,3 +1,4 @@
+#include "state/war_fields.h"
 #include "war/prisoners.h"
 
 #include "campaign/discontent.h"
@@ -21,16 +22,17 @@ bool Cornered(int bu) {
 }
 
 // General bu goes to the winner's prisoners; the caller empties his old place when he does.
-bool Take(int bu) {
-  const int w = F.ShouriKun;
-  if (F.HokakuSuu[w] >= int(F.HokakuBu.size()) - 1) return false;
-  F.HokakuBu[++F.HokakuSuu[w]][w] = i16(bu);
-  return true;
-}
+bool Take(int bu) { return TakePrisoner(F.ShouriKun, bu); }
 
 int LordOf(int kun) { return F.KunBu[kun]; }
 
 }  // namespace
+
+bool TakePrisoner(int captor, int bu) {
+  if (F.HokakuSuu[captor] >= int(F.HokakuBu.size()) - 1) return false;
+  F.HokakuBu[++F.HokakuSuu[captor]][captor] = i16(bu);
+  return true;
+}
 
 bool HokakuSeihi(int Bu1) {
   const int code = F.SenKekka;
@@ -55,7 +57,7 @@ bool HokakuSeihi(int Bu1) {
 void HokakuEE() {
   const int loser = F.HaibokuKun;
   if (!IsKunshu(loser) || !IsKunshu(F.ShouriKun)) return;
-  if (F.SenKeitai == 2) {
+  if (IsFieldBattle()) {
     for (int s = 1; s <= 8; ++s) {
       const int bu = F.ButaiBu[s][loser];
       if (HokakuSeihi(bu) && Take(bu)) F.ButaiBu[s][loser] = 0;

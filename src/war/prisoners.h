@@ -8,6 +8,9 @@
 
 namespace velmora {
 
+// General bu joins the prisoners of `captor`; false, and nothing changes, when the list is full
+// (the caller then leaves him where he was).
+bool TakePrisoner(int captor, int bu);
 // Whether general Bu1 of the beaten side is captured, by the war's result code.
 bool HokakuSeihi(int Bu1);
 // The captures of a war between two computer lords: after a field battle from the loser's army

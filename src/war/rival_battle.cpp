@@ -1,3 +1,4 @@
+#include "state/war_fields.h"
 #include "war/rival_battle.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 
 namespace velmora {
 namespace {
-
-bool FieldBattle() { return F.SenKeitai == 2; }
 
 // The generals whose name alone is worth a day's damage in the field.
 constexpr struct {
@@ -34,7 +33,7 @@ void OneDay() {
   HensuuHosei("shiki");
   F.Higai[shu] = CountAttack_EE(kou);
   F.Higai[kou] = CountAttack_EE(shu);
-  if (FieldBattle()) {
+  if (IsFieldBattle()) {
     F.Higai[shu] += MoushouAttack(kou);
     F.Higai[kou] += MoushouAttack(shu);
     // Both strategists decide before either plan takes effect.
@@ -51,7 +50,7 @@ void OneDay() {
 // Nobody decided anything (the attacker never reached the city): both armies go home as they
 // would at a time-out, so neither troops nor generals are left in the field.
 void SendBothHome() {
-  F.SenKekka = F.SenKeitai == 2 && F.GoryuuFlg ? 62 : 61;
+  F.SenKekka = IsFieldBattle() && F.GoryuuFlg ? 62 : 61;
   SHeiYukue();
   KikanBusho(F.KouKun);
   KikanBusho(F.ShuKun);
@@ -97,7 +96,7 @@ int Kousenchuu(int firstDay) {
 
 i32 CountAttack_EE(int L) {
   const int kou = F.KouKun, shu = F.ShuKun;
-  if (FieldBattle()) {
+  if (IsFieldBattle()) {
     return i32(RoundHalfEven((F.ButaiShogun[L] + 16) * double(F.KunrenMeter[L] + F.ShikiMeter[L]) *
                                  (F.ShutsuHei[L] / 10000.0 + 1) +
                              F.ButaiBuyuu[L] * 25));
@@ -122,7 +121,7 @@ i32 MoushouAttack(int L) {
 }
 
 void KeiryakuShoriEE(int X, int Y, int phase) {
-  if (!FieldBattle()) return;
+  if (!IsFieldBattle()) return;
   const int S = F.ButaiBu[4][X];
   if (phase == 0) {
     F.KeiryakuEE[X] = 0;
@@ -147,7 +146,7 @@ void HeisiGenEE() {
     F.ShutsuHei[k] -= F.HigaiNichi[k];
   };
   lose(kou);
-  if (FieldBattle()) {
+  if (IsFieldBattle()) {
     lose(shu);
   } else {
     // A besieged garrison loses no soldiers here, only its wall.
@@ -166,7 +165,7 @@ void SishaFuriwake() {
     const i32 n = F.HigaiNichi[k];
     const i32 c = n / 5, w = n / 5, dead = n - c - w;
     F.FushouKei[k] += w;
-    if (FieldBattle()) {
+    if (IsFieldBattle()) {
       F.HoryoHei[k == kou ? shu : kou] += c;
       F.SishaKei[k] += dead;
     } else {
@@ -179,7 +178,7 @@ void SishaFuriwake() {
 u8 ZenmetsuCheckEE() {
   const int kou = F.KouKun, shu = F.ShuKun;
   if (F.ShutsuHei[kou] == 0) return u8(F.SenKeitai + 10);
-  if (FieldBattle()) {
+  if (IsFieldBattle()) {
     // A field army wiped out on the last day leaves the city standing: time is up.
     if (F.ShutsuHei[shu] == 0) return F.SenNichi == 30 ? 62 : 2;
     return 0;
@@ -190,13 +189,13 @@ u8 ZenmetsuCheckEE() {
 
 u8 TaikyakuHandan() {
   const int kou = F.KouKun, shu = F.ShuKun;
-  if (FieldBattle() && F.ShutsuHei[kou] < F.HigaiKei[kou] && F.HigaiKei[shu] < F.HigaiKei[kou] &&
+  if (IsFieldBattle() && F.ShutsuHei[kou] < F.HigaiKei[kou] && F.HigaiKei[shu] < F.HigaiKei[kou] &&
       F.ShutsuHei[shu] >= 2 * F.ShutsuHei[kou])
     return 17;
-  if (!FieldBattle() && F.ShutsuHei[kou] < F.HigaiKei[kou]) return u8(F.SenKeitai + 15);
-  if (F.SenNichi == 30) return FieldBattle() ? 62 : 61;
+  if (!IsFieldBattle() && F.ShutsuHei[kou] < F.HigaiKei[kou]) return u8(F.SenKeitai + 15);
+  if (F.SenNichi == 30) return IsFieldBattle() ? 62 : 61;
   // A capital is never given up to save its field army.
-  if (FieldBattle() && F.SelTo != F.KunHonkyo[shu] && F.HigaiKei[kou] < F.HigaiKei[shu] &&
+  if (IsFieldBattle() && F.SelTo != F.KunHonkyo[shu] && F.HigaiKei[kou] < F.HigaiKei[shu] &&
       F.ShutsuHei[kou] >= 2 * F.ShutsuHei[shu])
     return 2;
   return 0;

@@ -17,7 +17,7 @@ void SentouJunbiEE() {
     ReadySensou();
   }
   KetteiSenjou();
-  CountShiki(F.ShuKun, F.SenKeitai == 2 ? 1 : 9);
+  CountShiki(F.ShuKun, IsFieldBattle() ? 1 : 9);
 }
 
 RivalWarOutcome SengoShoriEE() {

@@ -75,9 +75,4 @@ struct FieldBattleScreen : RecordedScenes {
     F.GamenHei[std::size_t(lord)] = velmora::i16(front);
   }
 
-  static void Keep(const plat::Surface& screen, const std::string& name) {
-    const auto shots = std::filesystem::path(VELMORA_GAME_DIR).parent_path() / "shots";
-    std::filesystem::create_directories(shots);
-    EXPECT_TRUE(plat::SavePng((shots / (name + ".png")).string(), screen)) << name;
-  }
 };

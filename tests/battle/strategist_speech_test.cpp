@@ -15,6 +15,7 @@
 #include "field/plans.h"
 #include "game_fixture.h"
 #include "scenes/speech_lines.h"
+#include "speech_box.h"
 #include "state/form1.h"
 #include "state/launch.h"
 #include "state/modes.h"
@@ -29,18 +30,6 @@ constexpr int kKouStrategist = 10, kShuStrategist = 20, kKouCommander = 11;
 constexpr plat::Pixel kShadow = plat::Rgb(127, 168, 175);
 constexpr plat::Pixel kGround = plat::Rgb(1, 2, 3);  // what the window held before the words
 
-struct Box {
-  int x1 = 1 << 20, y1 = 1 << 20, x2 = -1, y2 = -1;
-  bool empty() const { return x2 < 0; }
-};
-Box Where(plat::Pixel colour, Box in) {
-  Box b;
-  for (int y = in.y1; y <= in.y2; ++y)
-    for (int x = in.x1; x <= in.x2; ++x)
-      if (U.ChipT.at(x, y) == colour)
-        b = {std::min(b.x1, x), std::min(b.y1, y), std::max(b.x2, x), std::max(b.y2, y)};
-  return b;
-}
 constexpr Box kRows{0, 56, kSpeechW - 1, 108};
 constexpr Box kCaption{0, 110, kSpeechW - 1, kSpeechH - 1};
 
