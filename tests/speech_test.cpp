@@ -203,6 +203,9 @@ TEST_F(Speech, TheCheckNamesEachFault) {
        "its row holds 163"},
       {"a long second line", 2, "# x\n505\t4\tよし\t一二三四五六七八九十一二\n", "",
        "its row holds 160"},
+      // The strategist's window borrows room for its one long line alone.
+      {"a strategist's long first line", 6, "# x\n997\t4\t一二三四五六七八九十一二\n", "",
+       "its row holds 160"},
       {"a long name", 2, "# x\n505\t4\t{challenger}殿、一二三四五六七八\n", "",
        "pixels wide"},
       {"a name no window fills", 5, "# x\n313\t4\t{rival}め\n", "", "{rival} is no name"},

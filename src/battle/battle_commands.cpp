@@ -8,6 +8,7 @@
 #include "draw/drawing.h"
 #include "draw/pictures.h"
 #include "draw/ui.h"
+#include "field/order_codes.h"
 #include "state/form1.h"
 #include "state/modes.h"
 
@@ -23,8 +24,6 @@ struct Picture {
 constexpr Picture kRetreat{0, 0}, kContinue{64, 0}, kContinueBarred{64, 64}, kNewTactic{128, 0},
     kAdopt{128, 0}, kReject{128, 64};
 
-// The day's continue is barred by the day commands' check (12); the night never offers it.
-constexpr int kBarred = 12;
 
 void Put(int command, Picture p) {
   const std::size_t n = std::size_t(command);
@@ -43,7 +42,8 @@ void PutMeirei() {
   const int mode = F.GameMode;
   if (mode == kModeBattleOrders) {
     Put(201, kRetreat);
-    Put(202, F.YComFlg[2][1] == kBarred ? kContinueBarred : kContinue);
+    // The day commands' check bars continue; the night never offers it.
+    Put(202, F.YComFlg[2][1] == kCommandUnavailable ? kContinueBarred : kContinue);
     Put(203, kNewTactic);
   } else if (mode == kModeNightOrders) {
     // The night's three stand at rectangles of their own; its continue is always refused.

@@ -2,14 +2,13 @@
 // chart of the army it concerns (the victim's, or the army that acted).
 #include <string>
 
-#include "battle/battle_orders.h"
 #include "battle/formation_chart.h"
+#include "field/order_codes.h"
+#include "field/skills.h"
 #include "state/form1.h"
 
 namespace velmora {
 namespace {
-
-using namespace screen_orders;
 
 constexpr int kLeft = 0, kRight = 160;
 
@@ -51,29 +50,26 @@ Caption SkillCaption(int skill) {
   }
 }
 
-// The skill of the general who has just used one.
-int SkillJustUsed() { return F.TokugiBu != 0 ? F.BuTokugi[F.TokugiBu] : 0; }
-
 // The acting army's own order, or what its order did to the enemy when the follow-up struck.
 Caption OrderCaption() {
   const int order = F.Meirei[F.KoudouKun];
   switch (order) {
-    case kRaiseMorale: return {"士気上昇", ActorsHalf()};
-    case kRepair: return {"陣形回復", ActorsHalf()};
-    case kRest: return {"疲労回復", ActorsHalf()};
-    case kPanic: return {"焼死", ActorsHalf()};
+    case kOrderRally: return {"士気上昇", ActorsHalf()};
+    case kOrderReform: return {"陣形回復", ActorsHalf()};
+    case kOrderRest: return {"疲労回復", ActorsHalf()};
+    case kOrderPanic: return {"焼死", ActorsHalf()};
     default: break;
   }
-  if (order == kPlan) {
+  if (order == kOrderPlan) {
     if (F.KeiryakuJunbi[F.KoudouKun] > 0) return {"計略準備", ActorsHalf()};
     return {};
   }
   if (F.KoukaHyouji != 1) return {};
   switch (order) {
-    case kCharge: case kStrikeLeaderless: case kStrikeConfused:
+    case kOrderCharge: case kOrderStrikeLeaderless: case kOrderStrikeConfused:
       return {F.Jin[F.AiteKun] > 0 ? "陣減少" : "陣崩壊", VictimsHalf()};
-    case kStrikeWeakest: return {"混乱", VictimsHalf()};
-    case kBreakThrough: return {"陣崩壊", VictimsHalf()};
+    case kOrderStrikeWeakest: return {"混乱", VictimsHalf()};
+    case kOrderBreakThrough: return {"陣崩壊", VictimsHalf()};
     default: return {};
   }
 }

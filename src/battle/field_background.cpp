@@ -30,12 +30,6 @@ plat::Pixel PanelLine(const Base& base, int y) {
   return Rgb(base.r - y / 8, base.g - y / 8, base.b - y / 8);
 }
 
-// The six graded outlines of a box's bevel, k pixels inside (x1, y1)..(x2, y2).
-void Bevel(plat::Surface& d, int x1, int y1, int x2, int y2) {
-  for (int i = 1; i <= 6; ++i)
-    plat::DrawBox(d, x1 + i, y1 + i, x2 - i, y2 - i, Rgb(42 * i, 32 * i, 26 * i));
-}
-
 // The meter boxes of one side: formation above, fatigue below.
 struct Box {
   int x1, y1, x2, y2;
@@ -84,11 +78,11 @@ void BuildBackground(bool night) {
     plat::DrawBox(d, 353, 51, 465, 61, kWhite);
   }
   for (int dx : {0, kMirrorX}) {
-    Bevel(d, 35 + dx, 106, 188 + dx, 245);
-    for (const Box& b : kMeterBevels) Bevel(d, b.x1 + dx, b.y1, b.x2 + dx, b.y2);
+    BevelFrame(d, 35 + dx, 106, 188 + dx, 245);
+    for (const Box& b : kMeterBevels) BevelFrame(d, b.x1 + dx, b.y1, b.x2 + dx, b.y2);
   }
-  Bevel(d, 30, 360, 104, 408);
-  Bevel(d, 661, 360, 735, 408);
+  BevelFrame(d, 30, 360, 104, 408);
+  BevelFrame(d, 661, 360, 735, 408);
   ArrowBoxes(d);
   for (int dx : {0, kMirrorX})
     for (const Box& b : kMeterBoxes) {

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "battle/battle_orders.h"
 #include "battle/battle_screen.h"
 #include "battle/field_sides.h"
 #include "draw/drawing.h"
 #include "draw/ui.h"
+#include "field/order_codes.h"
 #include "state/form1.h"
 
 namespace velmora {
@@ -20,9 +20,8 @@ constexpr int kFrontFigures = 4;
 
 // An army that shoots arrows stands as archers.
 bool Archers(int lord) {
-  using namespace screen_orders;
   const int order = F.Meirei[std::size_t(lord)];
-  return order == kBackShooting || order == kArrows || order == kFireArrows;
+  return order == kOrderFallBackArrows || order == kOrderArrows || order == kOrderFireArrows;
 }
 
 // The figures sink into water and trees: a river shows 19 rows of them, a forest (burning or not)

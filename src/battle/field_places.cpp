@@ -7,15 +7,11 @@
 namespace velmora {
 
 void WarZahyou() {
-  // Each column of four fills the two middle rows first, and the columns go outward from the
-  // centre of the field, so a small army stands at the front.
-  constexpr int kRowY[4] = {208, 144, 176, 112};  // by figure mod 4
   for (int i = 1; i <= 20; ++i) {
-    const int c = (i - 1) / 4;
     const std::size_t f = std::size_t(i);
-    U.HeiKomaX[f][kAttackerSide] = i16(152 - 32 * c);
-    U.HeiKomaX[f][kDefenderSide] = i16(584 + 32 * c);
-    U.HeiKomaY[f][kAttackerSide] = U.HeiKomaY[f][kDefenderSide] = i16(kRowY[i % 4]);
+    U.HeiKomaX[f][kAttackerSide] = i16(FigureSlotX(kAttackerSide, i));
+    U.HeiKomaX[f][kDefenderSide] = i16(FigureSlotX(kDefenderSide, i));
+    U.HeiKomaY[f][kAttackerSide] = U.HeiKomaY[f][kDefenderSide] = i16(FigureSlotY(i));
   }
   // The day's three orders, the night's three, the strategist's plan, the siege's five and the
   // button that leaves a finished battle.

@@ -16,6 +16,17 @@ inline int SideOf(int lord) { return lord == F.KouKun ? kAttackerSide : kDefende
 inline int LordOfSide(int side) { return side == kAttackerSide ? F.KouKun : F.ShuKun; }
 
 
+// The top-left corner of troop figure slot i (1..20) of side s, in the field and at the walls:
+// the columns of four go outward from the centre, each filling its two middle rows first, so a
+// small army stands at the front.
+constexpr int FigureSlotX(int s, int i) {
+  return s == kAttackerSide ? 152 - 32 * ((i - 1) / 4) : 584 + 32 * ((i - 1) / 4);
+}
+constexpr int FigureSlotY(int i) {
+  constexpr int kRow[4] = {208, 144, 176, 112};  // by figure mod 4
+  return kRow[i % 4];
+}
+
 // Calls draw(side) for the sides `which` names (1, 2, or 3 for both, the attacker first).
 template <class Draw>
 void ForSides(int which, Draw draw) {

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "battle/battle_orders.h"
 #include "battle/formation_table.h"
 #include "battle/speech_window.h"
 #include "draw/drawing.h"
 #include "draw/ui.h"
 #include "engine/pacing.h"
+#include "field/order_codes.h"
 #include "state/conventions.h"
 #include "state/form1.h"
 #include "state/roster_bounds.h"
@@ -27,8 +27,6 @@ constexpr int kAttacker = 0, kDefender = 1;  // the chart's two sides
 
 int LordOf(int i) { return i == kAttacker ? F.KouKun : F.ShuKun; }
 
-using namespace screen_orders;
-
 // A figure aimed at one of the three leading slots (1 the commander, 2 the left wing, 3 the
 // right); an aim at no slot keeps the figure the side had.
 int Aimed(int slot, int figureAtSlot1, int now) {
@@ -40,34 +38,35 @@ int FigureFor(int i, int now) {
   const std::size_t me = std::size_t(LordOf(i)), enemy = std::size_t(LordOf(1 - i));
   const int order = F.Meirei[me];
   switch (order) {
-    case kNone: case kBackRepair: case kBack: case kBackMove: case kMove: case kRest:
-    case kNextRest: case kNextRepair: case kNextMove: case kNextArrows:
+    case kOrderNone: case kOrderFallBackReform: case kOrderFallBack: case kOrderFallBackMove:
+    case kOrderMove: case kOrderRest: case kOrderRestNext: case kOrderReformNext:
+    case kOrderMoveNext: case kOrderArrowsNext:
       return 0;
-    case kBackShooting: case kArrows: case kFireArrows:
+    case kOrderFallBackArrows: case kOrderArrows: case kOrderFireArrows:
       return 19;
-    case kHoldBack: case kAdvance: case kAdvanceAttack: case kAttack:
+    case kOrderHoldBack: case kOrderAdvance: case kOrderAdvanceAttack: case kOrderAttack:
       return 1;
-    case kCharge:
+    case kOrderCharge:
       return 2;
-    case kAllOut:
+    case kOrderAllOut:
       return 3;
-    case kStrikeWeakest:
+    case kOrderStrikeWeakest:
       return Aimed(F.YowaIchi[enemy], 8, now);
-    case kStrikeLeaderless: case kStrikeConfused:
+    case kOrderStrikeLeaderless: case kOrderStrikeConfused:
       return Aimed(F.NeraiIchi[me], 8, now);
-    case kEncircle:
+    case kOrderEncircle:
       return F.ToppaFlg == 1 ? 14 : 4;
-    case kStrengthenWing:
+    case kOrderStrengthenWing:
       return Aimed(F.NeraiIchi[enemy], 11, now);
-    case kBreakThrough:
+    case kOrderBreakThrough:
       return F.ToppaFlg == 1 ? 15 : 5;
-    case kParry:
+    case kOrderParry:
       return 16;
-    case kDefend:
+    case kOrderDefend:
       return 12;
-    case kDefendCounter:
+    case kOrderDefendCounter:
       return 13;
-    case kPlan:
+    case kOrderPlan:
       return 18;
     default:  // raising morale, calming, repairing, panic, a drive: the figure stays
       return now;

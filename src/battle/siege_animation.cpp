@@ -10,6 +10,7 @@
 #include "draw/drawing.h"
 #include "draw/ui.h"
 #include "engine/pacing.h"
+#include "siege/siege_actions.h"
 #include "state/conventions.h"
 #include "state/form1.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 using namespace siege_tables;
 
-constexpr int kForce = 1, kGate = 2, kStarve = 3;
 constexpr int kArrowSlots = 21;
 // An arrow falls 8 pixels a frame and is gone once it passes the attackers' front row.
 constexpr int kArrowStep = 8, kArrowGround = 416;
@@ -81,7 +81,7 @@ void FallingArrows() {
 void FrontRow(int kind, int f) {
   const int dy = kZenretsuDy[std::size_t(f)];
   auto soldier = [&](int x, int y) { Sprite5(x, y + dy, 32, 32 - dy, 160, 0, 160, 32); };
-  if (kind == kForce) {
+  if (kind == kSiegeForce) {
     for (int i = 0; i <= 9; ++i) soldier(224 + 32 * i, 416);
     return;
   }
@@ -94,7 +94,7 @@ void FrontRow(int kind, int f) {
 
 void KojoKakinaosi() {
   const int kind = F.KoujouGrKind;
-  if (kind < kForce || kind > kStarve) return;
+  if (kind < kSiegeForce || kind > kSiegeStarve) return;
   JoumonBase();
   SV.SiroYumiFlg.fill(0);
   // Six draws, so one to six archers.
@@ -111,11 +111,11 @@ void KojoKakinaosi() {
     DrawDayGauge();
     GazouTensou(U.Display[0], 256, 16, 256, 64, Work(), 256, 16);
     PutJoumon();
-    if (kind == kForce) GrKougeki();
-    else if (kind == kGate) GrJoumon();
+    if (kind == kSiegeForce) GrKougeki();
+    else if (kind == kSiegeGate) GrJoumon();
     else GrHyourou();
     // Starving a city is waiting: nobody stands on the wall to shoot at.
-    if (kind != kStarve) {
+    if (kind != kSiegeStarve) {
       WallDefenders(f);
       FallingArrows();
       FrontRow(kind, f);

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "battle/field_sides.h"
 #include "state/form1.h"
 
 namespace velmora {
@@ -69,15 +70,5 @@ struct SiegeView {
 
 // The siege screen's state.
 extern SiegeView& SV;
-
-// The top-left corner of figure slot i (1..20) of side s (1 attacker, 2 defender): the columns
-// of four go outward from the castle, each filling its two middle rows first.
-constexpr int FigureSlotX(int s, int i) {
-  return s == 1 ? 152 - 32 * ((i - 1) / 4) : 584 + 32 * ((i - 1) / 4);
-}
-constexpr int FigureSlotY(int i) {
-  constexpr int kRow[4] = {208, 144, 176, 112};
-  return kRow[i % 4];
-}
 
 }  // namespace velmora

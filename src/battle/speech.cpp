@@ -7,6 +7,7 @@
 #include "draw/ui.h"
 #include "engine/machine.h"
 #include "engine/trace_line.h"
+#include "field/army.h"
 #include "scenes/speech_lines.h"
 #include "state/form1.h"
 #include "state/modes.h"
@@ -29,10 +30,7 @@ std::string GroundName(int side) {
 }
 
 std::string GeneralName(int bu) { return IsBusho(bu) ? F.BuName[bu] : std::string(); }
-std::string SlotName(int slot, int side) {
-  return slot >= 1 && slot <= 9 && IsKunshu(side) ? GeneralName(F.ButaiBu[slot][side])
-                                                  : std::string();
-}
+std::string SlotName(int slot, int side) { return GeneralName(SlotGeneral(slot, side)); }
 
 // The enemy slot the strategist's plan aims at: the proposed plan's while he proposes it, else
 // the adopted one's.

@@ -19,13 +19,6 @@ constexpr int kRowX = 140, kDefenderRowX = 28;
 constexpr int kRowY[] = {60, 76, 92};
 constexpr int kCaptionY = 114;
 constexpr plat::Pixel kShadow = plat::Rgb(127, 168, 175);
-// One line runs a little long and takes the rows three pixels to the left.
-constexpr std::string_view kLongEnding = "足下には気を付けねばの";
-constexpr int kLongShift = 3;
-
-bool EndsWith(std::string_view s, std::string_view end) {
-  return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
-}
 
 std::string Caption() {
   const int a = F.KoudouKun;
@@ -56,7 +49,7 @@ void GunsiSerifu() {
   const bool victim = mode > kModePlanVictim && mode < kModePlanVictim + 20;
   if (!victim) MojiFuchi(U.ChipT, kSpeechTextSize, x, kCaptionY, Caption());
   if (mode > kModePlanProposed && mode < kModePlanVictim) TurnsNeeded();
-  if (!lines.empty() && EndsWith(lines[0], kLongEnding)) x -= kLongShift;
+  if (!lines.empty()) x -= StrategistRowShift(lines[0]);
   for (std::size_t i = 0; i < lines.size() && i < std::size(kRowY); ++i) {
     MojiByouga(U.ChipT, x, kRowY[i] + 1, kSpeechTextSize, false, kShadow, lines[i]);
     MojiByouga(U.ChipT, x, kRowY[i], kSpeechTextSize, false, kWhite, lines[i]);

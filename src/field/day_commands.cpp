@@ -10,7 +10,6 @@ namespace velmora {
 namespace {
 
 constexpr int kContinue = 2;
-constexpr int kUnavailable = 12;
 constexpr int kNight = 24;
 
 }  // namespace
@@ -20,7 +19,7 @@ void YComFuka() {
   const int me = F.MyKun;
   // Continue repeats the player's previous order: a plan being prepared has its own test.
   const int cannotKeep = F.ZenMeirei[me] == kOrderPlan ? KeiryakuFuka() : SakusenFuka(me);
-  if (F.Jikoku == kNight || cannotKeep == 1) F.YComFlg[kContinue][1] = kUnavailable;
+  if (F.Jikoku == kNight || cannotKeep == 1) F.YComFlg[kContinue][1] = kCommandUnavailable;
 }
 
 }  // namespace velmora

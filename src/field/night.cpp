@@ -5,10 +5,12 @@
 // reads the other's intent best chooses knowing it.
 #include "field/night.h"
 
+#include "field/army.h"
 #include "field/battle_end.h"
 #include "field/chance.h"
 #include "field/clock.h"
 #include "field/combat.h"
+#include "field/order_codes.h"
 #include "field/steps.h"
 #include "state/conventions.h"
 #include "state/derived.h"
@@ -19,11 +21,7 @@ namespace {
 
 enum Plan : u8 { kNoPlan = 0, kRaid = 1, kGuard = 2, kRest = 3, kFeast = 4 };
 
-// What the player answered at the night's question.
-constexpr int kNightRetreat = 4, kNightPlan = 5;
-
-int Commander(int side) { return F.ButaiBu[1][side]; }
-int TacticType(int side) { return F.BuSenpou[Commander(side)]; }
+int TacticType(int side) { return F.BuSenpou[TaishouOf(side)]; }
 
 // How well a commander of each tactic type sees through the enemy in the dark.
 int InsightBonus(int tactic) {
@@ -37,7 +35,7 @@ int InsightBonus(int tactic) {
   }
 }
 
-int Insight(int side) { return 2 * F.BuShogun[Commander(side)] + InsightBonus(TacticType(side)); }
+int Insight(int side) { return 2 * F.BuShogun[TaishouOf(side)] + InsightBonus(TacticType(side)); }
 
 // The side that is read chooses by its commander's temper alone (`draw` is 1..100).
 u8 PlanOfTheRead(int R, int draw) {
@@ -107,10 +105,10 @@ void NextYoruYS() {
       Show(1);
       return;
     case 1:
-      if (F.KoujouCom == kNightRetreat) {
+      if (F.KoujouCom == kAnswerNightRetreat) {
         F.SenKekka = u8(Taikyaku(F.MyKun));
         EndChain();
-      } else if (F.KoujouCom == kNightPlan) {
+      } else if (F.KoujouCom == kAnswerNightPlan) {
         Show(10);
       }
       // Any other answer is none yet: the question stands.

@@ -51,6 +51,18 @@ inline constexpr int kOrderRetreat = 99;
 // kOrderPlan).
 inline constexpr int kOrderTableLast = 120;
 
+// ---- The player's answer when the battle last waited for him (KoujouCom) ----
+inline constexpr int kAnswerNone = 0;
+inline constexpr int kAnswerRetreat = 1;       // 退却, by day
+inline constexpr int kAnswerContinue = 2;      // 続行: keep the course
+inline constexpr int kAnswerNewTactic = 3;     // 作戦: the commander chooses anew
+inline constexpr int kAnswerNightRetreat = 4;  // 退却, at night
+inline constexpr int kAnswerNightPlan = 5;     // 作戦, at night
+inline constexpr int kAnswerPlanAdopted = 11;  // the strategist's plan adopted
+inline constexpr int kAnswerPlanRejected = 12; // or rejected
+// The mark of a day command the player may not give now (YComFlg(c, 1)).
+inline constexpr int kCommandUnavailable = 12;
+
 // ---- Terrain (Chikei, the first index of ChikeiSuu) ----
 inline constexpr int kTerrainNone = 0;      // no tile drawn
 inline constexpr int kTerrainPlain = 1;     // 野

@@ -24,10 +24,6 @@ namespace velmora {
 
 namespace {
 
-// What the player answered when the battle last waited for him.
-constexpr int kRetreat = 1, kContinue = 2, kNewTactic = 3, kPlanAdopted = 11;
-
-
 // The battle is over and waits for the last click.
 constexpr int kBattleOver = 226;
 
@@ -82,14 +78,14 @@ bool ComputerPlan() {
 bool PlayerCommand() {
   const int me = F.MyKun;
   switch (F.KoujouCom) {
-    case kRetreat:
+    case kAnswerRetreat:
       F.SenKekka = u8(Taikyaku(me));
       return Run(200);
-    case kContinue:
+    case kAnswerContinue:
       if (F.Meirei[me] != kOrderPlan) return Show(23);
       if (F.KeiryakuJunbi[F.KoudouKun] > 0) return Show(59);
       return CarryOutPlan();
-    case kNewTactic: return Show(22);
+    case kAnswerNewTactic: return Show(22);
     default: return false;
   }
 }
@@ -194,7 +190,7 @@ bool Step() {
     case 0: return StartOfSlot();
     // The player's strategist proposes a plan and waits for the answer.
     case 1: return Show(2);
-    case 2: return Show(F.KoujouCom == kPlanAdopted ? 4 : 11);
+    case 2: return Show(F.KoujouCom == kAnswerPlanAdopted ? 4 : 11);
     case 3: return ComputerPlan();
     case 4: return Show(90);
     // The player's plan in preparation is dropped.

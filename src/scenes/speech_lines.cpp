@@ -101,9 +101,14 @@ void CheckWidths(std::string_view file, const AuthoredLineTable& table, plat::Te
                  std::vector<std::string>& faults) {
   for (const auto& [key, lines] : table) {
     if (lines.empty()) continue;
-    const int shift = SpeechRowShift(SpeechLineWidth(text, lines[0].text));
+    // The strategist's rows move only for their one long line; a general's first line moves
+    // them as far as it needs.
+    const bool strategist =
+        key.first >= kModeStrategistLineFirst && key.first <= kModeStrategistLineLast;
+    const int shift = strategist ? StrategistRowShift(lines[0].text)
+                                 : SpeechRowShift(SpeechLineWidth(text, lines[0].text));
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      const int room = kSpeechRowRoom + (i == 0 ? kSpeechMaxShift : shift);
+      const int room = kSpeechRowRoom + (i == 0 && !strategist ? kSpeechMaxShift : shift);
       const int width = SpeechLineWidth(text, lines[i].text);
       if (width > room)
         faults.push_back(std::string(file) + " line " + std::to_string(lines[i].fileLine) + " [" +
@@ -213,6 +218,11 @@ std::vector<std::string> SpeechLines(int mode, int style,
 
 int SpeechRowShift(int firstLineWidth) {
   return std::clamp(firstLineWidth - kSpeechRowRoom, 0, kSpeechMaxShift);
+}
+
+int StrategistRowShift(std::string_view firstLine) {
+  constexpr std::string_view kLongEnding = "足下には気を付けねばの";
+  return firstLine.ends_with(kLongEnding) ? kSpeechMaxShift : 0;
 }
 
 int SpeechLineWidth(plat::TextRenderer& text, std::string_view line) {

@@ -173,6 +173,9 @@ inline constexpr int kSpeechTextSize = 11;
 inline constexpr int kSpeechRowRoom = 160;
 inline constexpr int kSpeechMaxShift = 3;
 int SpeechRowShift(int firstLineWidth);
+// The strategist's window (modes 900..999) moves its rows for one line alone: the long one that
+// ends "足下には気を付けねばの" takes them 3 pixels to the left; every other keeps its place.
+int StrategistRowShift(std::string_view firstLine);
 
 // The width in pixels of a line as written, each name counted as its widest.
 int SpeechLineWidth(plat::TextRenderer& text, std::string_view line);

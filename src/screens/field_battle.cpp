@@ -17,6 +17,7 @@
 #include "field/events.h"
 #include "field/speakers.h"
 #include "field/steps.h"
+#include "screens/field_battle_show.h"
 #include "screens/scene_presenter.h"
 #include "screens/war_script.h"
 #include "state/form1.h"
@@ -25,13 +26,11 @@
 namespace velmora {
 namespace {
 
-constexpr int kOpeningAttacker = 501, kOpeningDefender = 502;
-constexpr int kDawnLine = 503, kNightfallLine = 504;
+using namespace field_show;
+
 // The step that hands a decided battle to its end: the next call of the step machine goes on
 // to the winner and the loser.
 constexpr int kStepDecided = 29;
-
-void StartClock(int ms) { SetInterval(YasenTimer, ms); }
 
 // The whole battle screen from the work buffer, after it was rebuilt for the night or the day.
 void ShowWholeScreen() { MasuTensou(1, 0, 0, 0, 48, 36); }
@@ -43,11 +42,6 @@ void FrontUsedUp(int /*lord*/) { ReYasen(0, 0, 0, 3, 0, 0); }
 void NextFront(int /*lord*/) {
   Matsu(750);
   HeisiScroll();
-}
-
-void Speech(int mode) {
-  F.GameMode = i16(mode);
-  MsgSlide();
 }
 
 // The opening phases: each general in army slot 1 opens the battle for his side.
@@ -74,7 +68,7 @@ void Nightfall() {
   ReYasen(3, 0, 0, 0, 0, 0);
   ShowWholeScreen();
   SerifuHensuu();
-  Speech(kNightfallLine);
+  Speech(kModeNightfall);
   F.YasenPhase = 1050;
 }
 
@@ -85,9 +79,8 @@ void Dawn() {
   AsaYoruHensuu(0);
   // The dawn is the first slot of the day, so its words are the defender's commander's.
   SerifuHensuu();
-  Speech(kDawnLine);
-  F.YasenInterval = i16(KetteiNextInterval());
-  StartClock(F.YasenInterval);
+  Speech(kModeDawn);
+  Wait(RandomInterval());
 }
 
 }  // namespace
@@ -100,17 +93,17 @@ void StartFieldBattle() {
   F.GameMode = kModeWarResultSecond;
   Enshutsu();
   F.WindowState = kWindowFieldBattle;
-  F.GameMode = kOpeningAttacker;
-  StartClock(1);
+  F.GameMode = kModeOpeningAttacker;
+  Wait(1);
 }
 
 void YasenTimer_Timer() {
   const int phase = F.YasenPhase;
   if (phase == 1) {
-    Opening(kOpeningAttacker, 11);
-    StartClock(400);
+    Opening(kModeOpeningAttacker, 11);
+    Wait(400);
   } else if (phase == 11) {
-    Opening(kOpeningDefender, 13);
+    Opening(kModeOpeningDefender, 13);
   } else if (phase == 13) {
     F.YasenStep = 0;
     F.YasenPhase = 100;
@@ -119,7 +112,7 @@ void YasenTimer_Timer() {
       F.SenKekka = u8(code);
       F.YasenStep = kStepDecided;
     }
-    StartClock(500);
+    Wait(500);
   } else if (phase >= 100 && phase <= 950) {
     DaySlot();
   } else if (phase == 1000) {

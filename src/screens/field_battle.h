@@ -4,6 +4,10 @@
 
 namespace velmora {
 
+// How the field battle ended (SenShuuryou), for its last click: an ordinary end, or a plan that
+// won the war for the defender or for the attacker.
+inline constexpr int kOrdinaryEnd = 1, kDefenderPlanWin = 2, kAttackerPlanWin = 3;
+
 // The battle screen built and revealed with its music, and the clock started at the opening
 // speeches. The battle variables are already set (ReWarHensuu).
 void StartFieldBattle();

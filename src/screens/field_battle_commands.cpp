@@ -5,71 +5,60 @@
 #include "engine/sound.h"
 #include "field/decisions.h"
 #include "field/events.h"
+#include "field/order_codes.h"
 #include "screens/field_battle.h"
 #include "state/form1.h"
 #include "state/modes.h"
 
 namespace velmora {
-namespace {
-
-// The plan order: an army busy with its strategist's plan.
-constexpr int kPlanOrder = 70;
-constexpr int kContinueUnavailable = 12;
-
-enum Answer : u8 {
-  kRetreat = 1, kContinue = 2, kNewTactic = 3, kNightRetreat = 4, kNightPlan = 5,
-  kPlanAdopted = 11, kPlanRejected = 12,
-};
-
-}  // namespace
 
 void ClickYasenCom() {
   const int me = F.MyKun;
   switch (F.SelCom) {
     case 201:
       KoukaOn(5);
-      F.KoujouCom = kRetreat;
+      F.KoujouCom = kAnswerRetreat;
       break;
     case 202:
-      if (F.YComFlg[2][1] == kContinueUnavailable) {
+      if (F.YComFlg[2][1] == kCommandUnavailable) {
         KoukaOn(2);
         return;
       }
       KoukaOn(5);
-      F.KoujouCom = kContinue;
+      F.KoujouCom = kAnswerContinue;
       // Keeping a plan in preparation brings it one turn nearer.
-      if (F.ZenMeirei[F.KoudouKun] == kPlanOrder) --F.KeiryakuJunbi[F.KoudouKun];
+      if (F.ZenMeirei[F.KoudouKun] == kOrderPlan) --F.KeiryakuJunbi[F.KoudouKun];
       break;
     case 203:
       KoukaOn(5);
-      F.KoujouCom = kNewTactic;
+      F.KoujouCom = kAnswerNewTactic;
       F.Meirei[me] = i16(KougekiAlgo());
       F.KeiryakuJunbi[me] = 0;
       break;
     case 204:
       KoukaOn(5);
-      F.KoujouCom = kNightRetreat;
+      F.KoujouCom = kAnswerNightRetreat;
       break;
     case 205:
       KoukaOn(2);
       return;
     case 206:
       KoukaOn(5);
-      F.KoujouCom = kNightPlan;
+      F.KoujouCom = kAnswerNightPlan;
       YoruKougekiHouhou();
       break;
     case 219:
       KoukaOn(5);
       F.OidashiFlg[F.KoudouKun] = 0;
-      F.KoujouCom = kPlanAdopted;
-      F.Meirei[me] = kPlanOrder;
+      F.KoujouCom = kAnswerPlanAdopted;
+      F.Meirei[me] = kOrderPlan;
       F.NeraiIchi[me] = u8(F.SaiyouNerai);
       F.SaiyouNerai = 0;
       break;
     case 220:
       KoukaOn(6);
       F.OidashiFlg[F.KoudouKun] = 0;
-      F.KoujouCom = kPlanRejected;
+      F.KoujouCom = kAnswerPlanRejected;
       F.KeiryakuJunbi[me] = 0;
       F.Keiryaku[me] = 0;
       F.SaiyouNerai = 0;

@@ -12,11 +12,6 @@
 #include "war/war_results.h"
 
 namespace velmora {
-namespace {
-
-constexpr int kOrdinaryEnd = 1, kDefenderPlanWin = 2, kAttackerPlanWin = 3;
-
-}  // namespace
 
 void HaisenShori() {
   BgmOff();

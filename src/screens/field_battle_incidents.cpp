@@ -10,44 +10,33 @@
 #include "screens/field_battle_events.h"
 #include "screens/field_battle_show.h"
 #include "state/form1.h"
+#include "state/modes.h"
 
 namespace velmora {
 namespace {
 
 using namespace field_show;
 
-// A skill's words and its redraw are 370 + the skill, its victim's 380 + the skill.
-constexpr int kSkillLine = 370, kSkillAnswer = 380;
-constexpr int kSoloLine = 395;
-constexpr int kReliefArrives = 396, kReliefWelcomed = 397, kReliefAttacks = 398,
-              kReliefWithdraws = 399, kReliefThanked = 400;
+// The duel's words, 505..516.
 constexpr int kChallenge = 505, kAccepted = 506, kChallengerParts = 507, kChallengedParts = 508,
               kLoserFalls = 509, kLoserTaken = 510, kWinnerKilled = 511, kWinnerTook = 512,
               kTaishouTook = 513, kLosersTaishouMourns = 514, kLosersTaishouTaken = 515,
               kTaishouKilled = 516;
 // A round's words: the challenger's 750 + the line of the balance, the challenged's 760 - it.
-constexpr int kChallengersRound = 750, kChallengedsRound = 760;
+constexpr int kChallengedsRound = kModeDuelRoundBase + 10;
 // The duel's words stand a little longer than the battle's other lines.
 constexpr int kDuelLinger = 500;
 
 void Say(int side, int bu, int mode) {
   Speaker(side, bu);
-  F.GameMode = i16(mode);
-  MsgSlide();
+  Speech(mode);
 }
 
 void WaitRandom() { Wait(RandomInterval()); }
 void WaitLonger() { Wait(RandomInterval() + kDuelLinger); }
 
 // The acting side's loss routine against the other side, and both fields shown again.
-void StrikeTheOtherSide() {
-  F.UchiteKun = F.KoudouKun;
-  F.HigaiKun = F.AiteKun;
-  HeisiShometsu();
-  bubuntekiRY(kRedrawFields);
-}
-
-int Skill() { return F.TokugiBu != 0 ? F.BuTokugi[F.TokugiBu] : 0; }
+void StrikeTheOtherSide() { StrikeAndShow(F.KoudouKun, F.AiteKun); }
 
 int Challenger() { return SlotGeneral(F.IkkiIchi1, F.IkkiKun1); }
 int Challenged() { return SlotGeneral(F.IkkiIchi2, F.IkkiKun2); }
@@ -57,9 +46,9 @@ int Loser() { return SlotGeneral(F.IkkiHaiIchi, F.IkkiHaiKun); }
 }  // namespace
 
 void TokugiShori() {
-  const int k = Skill();
+  const int k = SkillJustUsed();
   TokugiJikkou();
-  bubuntekiRY(kSkillLine + k);
+  bubuntekiRY(kModeSkillLineBase + k);
   StrikeTheOtherSide();
 }
 
@@ -75,21 +64,21 @@ void EngunKougekiShori() {
 
 void ShowSkillStep() {
   const int a = F.KoudouKun, b = F.AiteKun;
-  const int k = Skill();
+  const int k = SkillJustUsed();
   if (F.YasenStep == 101) {
-    Say(a, F.TokugiBu, kSkillLine + k);
+    Say(a, F.TokugiBu, kModeSkillLineBase + k);
     TokugiShori();
   } else {
     // A skill aimed at one unit is answered by its general; one that strikes the whole army,
     // by its 大将.
     const int answers = k >= 4 ? SlotGeneral(F.TokugiAite, b) : TaishouOf(b);
-    Say(b, answers, kSkillAnswer + k);
+    Say(b, answers, kModeSkillVictimBase + k);
   }
   WaitRandom();
 }
 
 void ShowSoloStep() {
-  Say(F.KoudouKun, F.OmakeBu, kSoloLine);
+  Say(F.KoudouKun, F.OmakeBu, kModeSoloAttack);
   OmakeShori();
   WaitRandom();
 }
@@ -98,14 +87,14 @@ void ShowReliefStep() {
   const int a = F.KoudouKun;
   const int relief = F.EngunBu[a];
   switch (F.YasenStep) {
-    case 121: Say(a, relief, kReliefArrives); break;
-    case 122: Say(a, TaishouOf(a), kReliefWelcomed); break;
+    case 121: Say(a, relief, kModeReliefArrives); break;
+    case 122: Say(a, TaishouOf(a), kModeReliefThanks); break;
     case 123:
-      Say(a, relief, kReliefAttacks);
+      Say(a, relief, kModeReliefAttacks);
       EngunKougekiShori();
       break;
-    case 128: Say(a, relief, kReliefWithdraws); break;
-    case 129: Say(a, TaishouOf(a), kReliefThanked); break;
+    case 128: Say(a, relief, kModeReliefWithdraws); break;
+    case 129: Say(a, TaishouOf(a), kModeReliefFarewell); break;
     default: return;
   }
   WaitRandom();
@@ -117,7 +106,7 @@ void ShowDuelStep() {
   switch (F.YasenStep) {
     case 151: Say(one, Challenger(), kChallenge); break;
     case 152: Say(two, Challenged(), kAccepted); break;
-    case 153: Say(one, Challenger(), kChallengersRound + IkkiSerifu()); break;
+    case 153: Say(one, Challenger(), kModeDuelRoundBase + IkkiSerifu()); break;
     case 154: Say(two, Challenged(), kChallengedsRound - IkkiSerifu()); break;
     case 157: Say(one, Challenger(), kChallengerParts); break;
     case 158: Say(two, Challenged(), kChallengedParts); break;

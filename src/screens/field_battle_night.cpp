@@ -19,18 +19,13 @@ namespace {
 
 using namespace field_show;
 
-
 // The side's commander speaks the line `base` + its night plan. A side without a plan (a
 // commander of no known tactic type on the first night) has nothing to announce; its number
 // would be another screen's.
 void AnnouncesPlan(int side, int base) {
-  F.HanashiteKun = u8(side);
-  F.SelBu = u8(Commander(side));
+  Speaker(side, Commander(side));
   const int plan = F.YoruSakusen[side];
-  if (plan >= 1 && plan <= 4) {
-    F.GameMode = i16(base + plan);
-    MsgSlide();
-  }
+  if (plan >= 1 && plan <= 4) Speech(base + plan);
 }
 
 // Step 1: the clock stops and the player's commander asks; the processing timer opens the
@@ -38,21 +33,11 @@ void AnnouncesPlan(int side, int base) {
 void AskThePlayer() {
   Wait(0);
   F.KoujouCom = 0;
-  F.HanashiteKun = F.MyKun;
-  F.SelBu = u8(Commander(F.MyKun));
+  Speaker(F.MyKun, Commander(F.MyKun));
   YComFuka();
-  F.GameMode = kModeNightOrders;
-  MsgSlide();
+  Speech(kModeNightOrders);
   F.GameMode = kRequestNightOrders;
   SetInterval(ShoriTimer, 1);
-}
-
-// One side's losses of the night, struck by the other, and both fields shown again.
-void NightLosses(int victim, int striker) {
-  F.UchiteKun = u8(striker);
-  F.HigaiKun = u8(victim);
-  HeisiShometsu();
-  bubuntekiRY(kRedrawFields);
 }
 
 // Step 20: the enemy's plan, then the night fought and shown.
@@ -62,8 +47,9 @@ void NightFought() {
   YoruShori();
   bubuntekiRY(kRedrawFlags);
   bubuntekiRY(kRedrawFatigue);
-  NightLosses(P, E);
-  NightLosses(E, P);
+  // Each side's losses of the night, struck by the other.
+  StrikeAndShow(E, P);
+  StrikeAndShow(P, E);
   Wait(RandomInterval());
 }
 

@@ -18,9 +18,9 @@ namespace {
 
 using namespace field_show;
 
-// The lines of the capture (61..65) and the desertion (66..69) follow the steps one for one.
-constexpr int kSequenceLineOffset = 890;
-constexpr int kCaptureDone = 955, kDesertionDone = 959;
+// The lines of the capture (steps 61..65) and the desertion (66..69) follow the steps one for
+// one, from 951; the last step of each carries the plan out.
+constexpr int kFirstSequenceStep = 61, kCaptureLastStep = 65, kDesertionLastStep = 69;
 // The longer pause of the sequences, each line weighed before the next.
 constexpr int kSequencePause = 500;
 
@@ -30,7 +30,6 @@ void StrategistSpeaks(int mode) {
   Speech(mode);
 }
 
-// The victim's answer: the general the plan singled out, else his army's 大将.
 // The victim's answer: the general the plan struck where it aimed at one (突出叩き, 部隊混乱,
 // 武将捕獲), else the army's commander.
 void VictimAnswers() {
@@ -56,10 +55,9 @@ void ShowPlanStep() {
   } else if (step == 52) {
     VictimAnswers();
     Wait(RandomInterval());
-  } else if (step >= 61 && step <= 69) {
-    const int mode = kSequenceLineOffset + step;
-    StrategistSpeaks(mode);
-    if (mode == kCaptureDone || mode == kDesertionDone) GunsiShori();
+  } else if (step >= kFirstSequenceStep && step <= kDesertionLastStep) {
+    StrategistSpeaks(kModePlanSequenceFirst + (step - kFirstSequenceStep));
+    if (step == kCaptureLastStep || step == kDesertionLastStep) GunsiShori();
     Wait(RandomInterval() + kSequencePause);
   }
 }
@@ -68,10 +66,7 @@ void GunsiShori() {
   const int A = F.KoudouKun, B = F.AiteKun;
   KeiryakuJikkou();
   bubuntekiRY(100 + F.Keiryaku[A]);
-  F.UchiteKun = u8(A);
-  F.HigaiKun = u8(B);
-  HeisiShometsu();
-  bubuntekiRY(kRedrawFields);
+  StrikeAndShow(A, B);
 }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "engine/pacing.h"
 #include "field/combat.h"
 #include "field/day_commands.h"
+#include "field/order_codes.h"
 #include "field/orders.h"
 #include "field/speakers.h"
 #include "screens/field_battle.h"
@@ -21,13 +22,6 @@ namespace {
 
 using namespace field_show;
 
-constexpr int kKeepCourseLine = -15;
-constexpr int kFireLine = 717;
-constexpr int kRushLine = 712;
-constexpr int kCapturedLine = 389, kCaptorLine = 390;
-// Orders carried out before their message is shown: the moves and the drive, which the
-// message speaks of as done.
-constexpr int kMoveBack = 7, kMove = 8, kDrive = 23;
 
 // The clock stops and the processing timer opens the screen that waits for the player.
 void AskThePlayer(int mode, int request) {
@@ -52,14 +46,14 @@ void Captured() {
   const int winner = F.ShouriKun;
   Speaker(F.HaibokuKun, F.HokakuBu[F.HokakuSuu[winner]][winner]);
   F.SengoSerifuFlg = 1;
-  Speech(kCapturedLine);
+  Speech(kModeTakenPrisoner);
   Wait(RandomInterval());
 }
 
 void CaptorsWords() {
   Speaker(F.ShouriKun, Commander(F.ShouriKun));
   F.SengoSerifuFlg = 1;
-  Speech(kCaptorLine);
+  Speech(kModeCaptorLine);
   Wait(RandomInterval());
 }
 
@@ -88,10 +82,12 @@ void FormationChart() {
   Wait(1);
 }
 
-// The acting side's order, announced or kept.
+// The acting side's order, announced or kept. The moves and the drive are carried out before
+// their message, which speaks of them as done.
 void Order(int mode, bool driveFirst) {
   const int order = F.Meirei[F.KoudouKun];
-  if (order == kMoveBack || order == kMove || (driveFirst && order == kDrive)) MeireiJikkou();
+  if (order == kOrderFallBackMove || order == kOrderMove || (driveFirst && order == kOrderDrive))
+    MeireiJikkou();
   Speech(mode);
   KougekiShori();
   Wait(RandomInterval());
@@ -102,15 +98,13 @@ void Order(int mode, bool driveFirst) {
 void KougekiShori() {
   const int A = F.KoudouKun, B = F.AiteKun;
   const int order = F.Meirei[A];
-  if (order != kMoveBack && order != kMove && order != kDrive) MeireiJikkou();
+  // The moves and the drive were carried out before their message.
+  if (order != kOrderFallBackMove && order != kOrderMove && order != kOrderDrive) MeireiJikkou();
   bubuntekiRY(order);
   MeireiHirouTsuika();
-  bubuntekiRY(10);  // the fatigue meters
-  F.UchiteKun = u8(A);
+  bubuntekiRY(kRedrawFatigue);
   // An army in panic strikes itself.
-  F.HigaiKun = u8(order == 15 ? A : B);
-  HeisiShometsu();
-  bubuntekiRY(kRedrawFields);
+  StrikeAndShow(A, order == kOrderPanic ? A : B);
 }
 
 void ShowStep() {
@@ -126,7 +120,7 @@ void ShowStep() {
       AskThePlayer(kModeBattleOrders, kRequestBattleOrders);
       break;
     case 22: Order(600 + F.Meirei[A], true); break;
-    case 23: Order(kKeepCourseLine, false); break;
+    case 23: Order(kModeKeepCourse, false); break;
     case 29: FormationChart(); break;
     case 31:
       // The follow-up check chose the message, its speaker and its redraw.
@@ -136,8 +130,8 @@ void ShowStep() {
       break;
     case 41:
       Speaker(A, F.ButaiBu[F.SingenJun][A]);
-      bubuntekiRY(kRushLine);
-      Speech(kRushLine);
+      bubuntekiRY(kModeUnitRushesAhead);
+      Speech(kModeUnitRushesAhead);
       Wait(RandomInterval());
       break;
     case 53: StrategistSays(F.AiteKun, 994, RandomInterval()); break;
@@ -154,7 +148,7 @@ void ShowStep() {
     case 72: case 90: case 103: case 112: case 126: case 133: case 190: FormationChart(); break;
     case 131:
       Speaker(A, Commander(A));
-      Speech(kFireLine);
+      Speech(kModeArmyBurning);
       ShousiShori();
       bubuntekiRY(kRedrawFields);
       Wait(RandomInterval());
@@ -162,9 +156,9 @@ void ShowStep() {
     case 201: case 301: case 401: LosersWords(); break;
     case 203: case 303: case 403: Captured(); break;
     case 204: case 304: case 404: CaptorsWords(); break;
-    case 225: WinnersWords(1); break;
-    case 325: WinnersWords(2); break;
-    case 450: WinnersWords(3); break;
+    case 225: WinnersWords(kOrdinaryEnd); break;
+    case 325: WinnersWords(kDefenderPlanWin); break;
+    case 450: WinnersWords(kAttackerPlanWin); break;
     case 226: BattleOver(); break;
     default: break;  // nothing to show; the clock keeps its pace
   }

@@ -12,6 +12,7 @@
 #include "draw/ui.h"
 #include "engine/machine.h"
 #include "engine/sound.h"
+#include "field/army.h"
 #include "field/combat.h"
 #include "field/speakers.h"
 #include "screens/scene_presenter.h"
@@ -27,12 +28,10 @@ namespace {
 
 constexpr int kLongerWait = 22;
 constexpr int kCommander = 1, kCastleLord = 9;
-constexpr int kForce = 1, kGate = 2, kStarve = 3;
 constexpr int kSiegeMusic = 4;
 
 enum class Wait { None, Normal, Long };
 
-int SlotOf(int side, int slot) { return F.ButaiBu[slot][side]; }
 
 // A speech line on the slide, and the clock held while it is read.
 void Speaks(int side, int bu, int mode, Wait wait) {
@@ -65,8 +64,8 @@ void RedrawPanels() {
 void DayAction(int kind) {
   HensuuHosei("shiki");
   KoujouHensuu();
-  if (kind == kForce) KoujouKougeki();
-  else if (kind == kGate) KoujouJoumon();
+  if (kind == kSiegeForce) KoujouKougeki();
+  else if (kind == kSiegeGate) KoujouJoumon();
   else KoujouHyourou();
   F.KoujouGrKind = u8(kind);
   RedrawPanels();
@@ -75,7 +74,7 @@ void DayAction(int kind) {
 }
 
 void AskTheAttacker() {
-  Speaks(F.KouKun, SlotOf(F.KouKun, kCommander), 850, Wait::None);
+  Speaks(F.KouKun, SlotGeneral(kCommander, F.KouKun), 850, Wait::None);
   F.KoujouComMae = 0;
   SetInterval(KoujouTimer, 0);
   CommandBar();
@@ -89,51 +88,53 @@ int LastCaptured() { return F.HokakuBu[F.HokakuSuu[F.ShouriKun]][F.ShouriKun]; }
 void PhaseWork() {
   const int kou = F.KouKun, shu = F.ShuKun;
   switch (F.KoujouPhase) {
-    case 1: Speaks(kou, SlotOf(kou, kCommander), 841, Wait::Normal); break;
-    case 2: Speaks(shu, SlotOf(shu, kCastleLord), F.GoryuuFlg ? 843 : 842, Wait::Normal); break;
+    case 1: Speaks(kou, SlotGeneral(kCommander, kou), 841, Wait::Normal); break;
+    case 2:
+      Speaks(shu, SlotGeneral(kCastleLord, shu), F.GoryuuFlg ? 843 : 842, Wait::Normal);
+      break;
     case 99: AskTheAttacker(); break;
     case 101: case 103:
-      Speaks(kou, SlotOf(kou, kCommander), 750 + F.KoujouPhase, Wait::Normal);
+      Speaks(kou, SlotGeneral(kCommander, kou), 750 + F.KoujouPhase, Wait::Normal);
       F.WarikomiFlg = false;
       break;
     case 102:
-      Speaks(kou, SlotOf(kou, kCommander), 852, Wait::Normal);
+      Speaks(kou, SlotGeneral(kCommander, kou), 852, Wait::Normal);
       SiegeMusic();
       F.WarikomiFlg = false;
       break;
     case 104:
-      Speaks(kou, SlotOf(kou, kCommander), 854, Wait::Normal);
+      Speaks(kou, SlotGeneral(kCommander, kou), 854, Wait::Normal);
       SiegeMusic();
       break;
-    case 105: Speaks(shu, SlotOf(shu, kCastleLord), 855, Wait::Long); break;
+    case 105: Speaks(shu, SlotGeneral(kCastleLord, shu), 855, Wait::Long); break;
     case 106:
-      Speaks(shu, SlotOf(shu, kCastleLord), 856, Wait::Normal);
+      Speaks(shu, SlotGeneral(kCastleLord, shu), 856, Wait::Normal);
       F.WindowState = kWindowSiegeContinue;
       F.WarikomiFlg = false;
       break;
     case 107:
-      Speaks(kou, SlotOf(kou, kCommander), 857, Wait::Long);
+      Speaks(kou, SlotGeneral(kCommander, kou), 857, Wait::Long);
       F.WindowState = kWindowSiegeContinue;
-      F.SenShuuryou = 11;
+      F.SenShuuryou = kSurrendered;
       BgmOff();
       break;
-    case 111: DayAction(kForce); break;
-    case 112: DayAction(kGate); break;
-    case 113: DayAction(kStarve); break;
+    case 111: DayAction(kSiegeForce); break;
+    case 112: DayAction(kSiegeGate); break;
+    case 113: DayAction(kSiegeStarve); break;
     case 161:
-      Speaks(shu, SlotOf(shu, kCommander), 845, Wait::Normal);
+      Speaks(shu, SlotGeneral(kCommander, shu), 845, Wait::Normal);
       F.WindowState = kWindowSiegeContinue;
       F.KoujouBGM = false;
       BgmOff();
       break;
     case 162:
-      Speaks(shu, SlotOf(shu, kCastleLord), 846, Wait::Normal);
+      Speaks(shu, SlotGeneral(kCastleLord, shu), 846, Wait::Normal);
       F.WindowState = kWindowSiegeContinue;
       break;
     case 163:
-      Speaks(kou, SlotOf(kou, kCommander), 847, Wait::Normal);
+      Speaks(kou, SlotGeneral(kCommander, kou), 847, Wait::Normal);
       F.WindowState = kWindowSiegeContinue;
-      F.SenShuuryou = 13;
+      F.SenShuuryou = kReliefArrived;
       break;
     case 201: {
       TraceBattleEnd("siege");
@@ -142,19 +143,23 @@ void PhaseWork() {
       BgmOff();
       // A result with no words for the loser shows nothing.
       if (const int mode = MakeSerifu())
-        Speaks(loser, SlotOf(loser, loser == shu ? kCastleLord : kCommander), mode, Wait::Long);
+        Speaks(loser, SlotGeneral(loser == shu ? kCastleLord : kCommander, loser), mode,
+               Wait::Long);
       break;
     }
     case 203: case 204: case 205:
-      Speaks(F.HaibokuKun, LastCaptured(), 389, Wait::Long);
+      Speaks(F.HaibokuKun, LastCaptured(), kModeTakenPrisoner, Wait::Long);
       break;
-    case 210: Speaks(F.ShouriKun, SlotOf(F.ShouriKun, kCommander), 390, Wait::Long); break;
+    case 210:
+      Speaks(F.ShouriKun, SlotGeneral(kCommander, F.ShouriKun), kModeCaptorLine, Wait::Long);
+      break;
     case 225: {
       const int winner = F.ShouriKun;
       F.WindowState = kWindowSiegeContinue;
-      F.SenShuuryou = 12;
+      F.SenShuuryou = kDecided;
       if (const int mode = KachiSerifu())
-        Speaks(winner, SlotOf(winner, winner == kou ? kCommander : kCastleLord), mode, Wait::Long);
+        Speaks(winner, SlotGeneral(winner == kou ? kCommander : kCastleLord, winner), mode,
+               Wait::Long);
       break;
     }
     case 226:

@@ -9,6 +9,10 @@ namespace velmora {
 // stays up 0.2 to 0.6 s and a long one 0.6 to 1 s.
 inline constexpr int kSiegeTick = 16;
 
+// How the siege ended (SenShuuryou), for its last click: the city surrendered, the siege was
+// decided, or a relief army arrived and turns it into a field battle.
+inline constexpr int kSurrendered = 11, kDecided = 12, kReliefArrived = 13;
+
 // The siege screen built and revealed, and its clock started.
 void StartSiege();
 // The siege clock started at the siege's opening; the screen is already built.

@@ -13,7 +13,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kSurrendered = 11, kDecided = 12, kReliefArrived = 13;
 constexpr int kCastleLord = 9;
 
 // The castle lord goes over to the attacker with his city. A roster already full turns him

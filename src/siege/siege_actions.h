@@ -6,6 +6,11 @@
 
 namespace velmora {
 
+// The attacker's course for a siege day (KoujouCom): an action against the city (1..3), the call
+// to surrender, or the retreat.
+inline constexpr int kSiegeForce = 1, kSiegeGate = 2, kSiegeStarve = 3, kSiegeSurrender = 4,
+                     kSiegeRetreat = 5;
+
 // KoujouKou(1..8), after the morale classes are refreshed.
 void KoujouHensuu();
 // The day's action for the commands 1 (force attack), 2 (gate) and 3 (starve).

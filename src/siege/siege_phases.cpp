@@ -1,6 +1,7 @@
 #include "siege/siege_phases.h"
 
 #include "field/battle_end.h"
+#include "siege/siege_actions.h"
 #include "siege/siege_captures.h"
 #include "siege/siege_decisions.h"
 #include "state/form1.h"
@@ -11,9 +12,6 @@
 
 namespace velmora {
 namespace {
-
-// Command numbers of the siege: KoujouCom 1..5.
-constexpr int kForce = 1, kStarve = 3, kSurrender = 4, kRetreat = 5;
 
 // The war has thirty days: on the 31st the siege ends before anything is done that day.
 constexpr int kTimeUpDay = 31;
@@ -64,17 +62,17 @@ void NextKT() {
           // The player's command repeats day after day, unannounced; a call to surrender is
           // made once, and then he is asked again.
           F.KoujouComMae = F.KoujouCom;
-          phase = i16(F.KoujouCom != kSurrender ? F.KoujouCom + 110 : 99);
+          phase = i16(F.KoujouCom != kSiegeSurrender ? F.KoujouCom + 110 : 99);
           return;
         }
         if (F.NokoriNichi == 20 || F.NokoriNichi <= 10) F.KoujouSaiKettei = 1;
-        if (F.KoujouCom == kSurrender) F.KoujouSaiKettei = 1;
+        if (F.KoujouCom == kSiegeSurrender) F.KoujouSaiKettei = 1;
         F.KoujouComMae = F.KoujouCom;
         phase = 10;
         break;
       case 10:
         if (KoujouTaikyakuAlgo()) {
-          F.KoujouCom = kRetreat;
+          F.KoujouCom = kSiegeRetreat;
           phase = 100;
         } else {
           phase = 11;
@@ -85,16 +83,16 @@ void NextKT() {
         phase = 100;
         break;
       case 100:
-        if (F.KoujouCom >= kForce && F.KoujouCom <= kStarve) {
+        if (F.KoujouCom >= kSiegeForce && F.KoujouCom <= kSiegeStarve) {
           // Only a change of command is announced.
           phase = i16(F.KoujouCom + (F.KoujouCom == F.KoujouComMae ? 110 : 100));
           return;
         }
-        if (F.KoujouCom == kSurrender) {
+        if (F.KoujouCom == kSiegeSurrender) {
           phase = 104;
           return;
         }
-        if (F.KoujouCom != kRetreat) return;
+        if (F.KoujouCom != kSiegeRetreat) return;
         F.SenKekka = u8(F.SenKeitai + (PlayerAttacks() ? 20 : 10));
         phase = 200;
         break;
