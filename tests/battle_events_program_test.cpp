@@ -42,9 +42,7 @@ class BattleEvents : public GameFixture {
       ASSERT_TRUE(Idle());
     }
     F.BuSingen = {};
-    int x = 0, y = 0;
-    ASSERT_TRUE(velmora::CityCentre(kXuchang, x, y));
-    ClickAt(x, y);
+    ASSERT_TRUE(ClickCity(kXuchang));
     ASSERT_TRUE(Idle());
     ASSERT_TRUE(ClickCommand(17));
     ASSERT_TRUE(Idle());
@@ -60,9 +58,7 @@ class BattleEvents : public GameFixture {
   void MarchOnLuoyang() {
     ASSERT_TRUE(ClickCommand(1));
     ASSERT_TRUE(Idle());
-    int x = 0, y = 0;
-    ASSERT_TRUE(velmora::CityCentre(kLuoyang, x, y));
-    ClickAt(x, y);
+    ASSERT_TRUE(ClickCity(kLuoyang));
     ASSERT_TRUE(Idle());
     ASSERT_TRUE(ClickCommand(17));
     ASSERT_TRUE(Idle());

@@ -48,9 +48,7 @@ class BattleSoak : public GameFixture, public ::testing::WithParamInterface<int>
     for (int p = 1; p <= F.KunBushoSuu[me]; ++p) F.BuKyuyou[F.KunBusho[p][me]] = 6;
     if (!ClickCommand(1)) return false;
     if (!Idle()) return false;
-    int x = 0, y = 0;
-    if (!velmora::CityCentre(city, x, y)) return false;
-    ClickAt(x, y);
+    if (!ClickCity(city)) return false;
     if (!Idle() || !ClickCommand(17) || !Idle()) return false;
     for (int n : {54, 69, 53}) {
       if (!ClickCommand(n) || !Idle()) return false;
@@ -72,9 +70,7 @@ TEST_P(BattleSoak, WarAfterWarOnTheBattleScreensLeavesTheStateWhole) {
     ASSERT_TRUE(ClickCommand(n));
     ASSERT_TRUE(Idle());
   }
-  int x = 0, y = 0;
-  ASSERT_TRUE(velmora::CityCentre(7, x, y));
-  ClickAt(x, y);
+  ASSERT_TRUE(ClickCity(7));
   ASSERT_TRUE(Idle());
   ASSERT_TRUE(ClickCommand(17));
 

@@ -38,9 +38,7 @@ TEST_P(CampaignSoak, YearsOfRestingThroughRivalsWarsAndDefeatsLeaveTheStateWhole
       ClickCommand(n);
       ASSERT_TRUE(loop.RunUntilIdle(velmora::MidiTimer, 600000));
     }
-    int x = 0, y = 0;
-    ASSERT_TRUE(velmora::CityCentre(5, x, y));
-    ClickAt(x, y);
+    ASSERT_TRUE(ClickCity(5));
     ASSERT_TRUE(loop.RunUntilIdle(velmora::MidiTimer, 600000));
     ClickCommand(17);
   };

@@ -64,6 +64,14 @@ class GameFixture : public ::testing::Test {
     return true;
   }
 
+  // A click on city c of the map; false when it has no place there.
+  bool ClickCity(int c) {
+    int x = 0, y = 0;
+    if (!velmora::CityCentre(c, x, y)) return false;
+    ClickAt(x, y);
+    return true;
+  }
+
   // Runs the game until it waits for the player (at most an hour of game time).
   bool Idle() { return loop.RunUntilIdle(velmora::MidiTimer, 3'600'000); }
 
